@@ -1,0 +1,36 @@
+#pragma once
+// The six document slots and their per-slot tables.
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+namespace brennvik {
+
+class frmDocument;
+class RichTextPane;
+
+constexpr int kDocumentSlots = 6;
+
+extern QPointer<frmDocument> g_Documents[kDocumentSlots + 1];  // index 0 unused
+extern bool g_DocumentInUse[kDocumentSlots + 1];
+extern int16_t g_CurrentDocument;
+extern bool g_RetilePending;
+
+// Two-turret view tables of each slot.
+extern bool g_DocumentSplit[kDocumentSlots + 1];
+extern QString g_DocumentHeader[kDocumentSlots + 1];
+extern QString g_DocumentPartA[kDocumentSlots + 1];
+extern QString g_DocumentPartB[kDocumentSlots + 1];
+extern QString g_DocumentTrailer[kDocumentSlots + 1];
+
+void ResetDocumentSlots();
+
+// The document window of the current slot; error 91 when that slot holds no
+// open window.
+frmDocument *CurrentDocumentWindow();
+// The pane of the current document that last had the focus; error 91 when
+// there is none.
+RichTextPane *ActivePaneOfCurrentDocument();
+
+}  // namespace brennvik
