@@ -19,8 +19,9 @@ PrinterSetupResponder &Responder() {
 bool RunDialog(QPrinter *printer) {
     QPrintDialog dialog(printer, QApplication::activeWindow());
     // Only the printer and its properties are set up here; what to print is
-    // always the whole listing.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    // always the whole listing. The properties button, where the toolkit
+    // keeps the paper and the orientation, shows only with the page size.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
     // Choosing prints nothing yet: the button only confirms the choice.
     for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>())

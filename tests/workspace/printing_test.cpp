@@ -16,6 +16,7 @@
 #include "workspace/workspace_state.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -332,6 +334,57 @@ TEST_F(PrintSettingTest, ThePrinterChosenInTheSetUpDialogIsThePrinterThatPrints)
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+}
+
+// The toolkit's own set-up dialog: its properties button, where the paper
+// and the orientation are chosen, was hidden, so a landscape listing needed
+// the settings file edited by hand.
+TEST_F(PrintSettingTest, TheRealSetUpDialogOffersTheOrientationInItsProperties) {
+    StartMain();
+    PrintSetting *w = Open();
+    SetPrinterSetupResponder({});
+    Printer::Instance().Device()->setOutputFileName(m_dir.filePath(QStringLiteral("setup.pdf")));
+    // Chooses `orientation` in the properties of the real dialog, then
+    // answers the dialog itself; what the properties preset is kept.
+    auto choose = [&](const char *orientation, bool ok) {
+        QString preset;
+        QTimer::singleShot(0, [&] {
+            QDialog *dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }));
+            auto *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
+            ASSERT_NE(properties, nullptr);
+            EXPECT_TRUE(properties->isVisible());
+            EXPECT_TRUE(properties->isEnabled());
+            QTimer::singleShot(0, [&] {
+                QDialog *page = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    page = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    return page && page != dialog;
+                }));
+                for (const char *name : {"portrait", "landscape"})
+                    if (auto *option = page->findChild<QRadioButton *>(QString::fromLatin1(name)); option && option->isChecked())
+                        preset = QString::fromLatin1(name);
+                auto *option = page->findChild<QRadioButton *>(QString::fromLatin1(orientation));
+                ASSERT_NE(option, nullptr);
+                option->click();
+                page->accept();
+            });
+            properties->click();
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        ClickControl(w, "Command1");
+        return preset;
+    };
+    EXPECT_EQ(choose("landscape", true), "portrait");
+    EXPECT_EQ(g_PrinterOrientation, 2);
+    // Opened again, it shows the orientation chosen; a cancel keeps it.
+    EXPECT_EQ(choose("portrait", false), "landscape");
+    EXPECT_EQ(g_PrinterOrientation, 2);
+    EXPECT_EQ(choose("portrait", true), "landscape");
+    EXPECT_EQ(g_PrinterOrientation, 1);
 }
 
 }  // namespace
