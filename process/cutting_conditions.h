@@ -4,6 +4,7 @@
 // 12: tool, spindle direction, coolant, V, F, D, L, U, W, C).
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,24 +20,28 @@ extern QString g_CuttingConditions[kCuttingConditionRows + 1][kCuttingConditionF
 // The records of a condition file: two header lines, then one record per
 // line. A line with more than twelve fields loses the extra ones, one with
 // fewer gets empty ones, so a faulty line never shifts the lines after it.
+// The headers and the first two fields are free text: whatever their bytes,
+// they do not keep the file from being read.
 struct ConditionFileContent {
     bool ok = false;
     QString reason;                  // why the bytes are no condition table
     std::vector<QStringList> records;  // at most 34, each of twelve fields
     std::vector<int> recordLines;      // the 1-based file line of each record
+    std::vector<bool> recordReadable;  // false: a field from the third on holds bytes no encoding reads
 };
 ConditionFileContent ParseCuttingConditions(const QByteArray &bytes);
 
-// What in a file that was read makes process commands fail later (error 13
-// when the dialog is pre-filled): rows some process uses whose spindle or
-// coolant cell is no number, and rows missing because the file ends early.
-// It names the file and the rows; empty when all is well.
+// What in a file that was read makes process commands fail or go wrong
+// later (error 13 when the dialog is pre-filled): rows some process uses
+// whose spindle or coolant cell is no number or whose read cells hold bytes
+// that cannot be read, and rows missing because the file ends early. It
+// names the file and the rows; empty when all is well.
 QString ConditionFileWarning(const QString &path, const ConditionFileContent &content);
 
-// The fields of one line: separated by commas, leading blanks skipped, a
-// field in double quotes taken without its quotes, trailing blanks of an
-// unquoted field dropped.
-QStringList SplitConditionLine(const QString &line);
+// The fields of one line, as bytes: separated by commas, leading blanks
+// skipped, a field in double quotes taken without its quotes, trailing
+// blanks of an unquoted field dropped.
+QList<QByteArray> SplitConditionLine(const QByteArray &line);
 
 // Reads a file into the table. Only a read that succeeded replaces the
 // table (rows the file has no record for become empty), and a message box

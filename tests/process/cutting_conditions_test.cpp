@@ -103,8 +103,12 @@ TEST_F(CuttingConditionsTest, FieldsFollowTheSequentialInputRules) {
         {"", {""}},
         {"120m/min,0.3", {"120m/min", "0.3"}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(SplitConditionLine(QString::fromUtf8(c.line)), c.fields) << c.line;
+    for (const auto &c : cases) {
+        QStringList fields;
+        for (const QByteArray &field : SplitConditionLine(AnsiCodec::encode(QString::fromUtf8(c.line)).bytes))
+            fields << AnsiCodec::decode(field).text;
+        EXPECT_EQ(fields, c.fields) << c.line;
+    }
 }
 
 TEST_F(CuttingConditionsTest, QuotedFieldsAndBlankLines) {
@@ -143,7 +147,6 @@ TEST_F(CuttingConditionsTest, AFileThatCannotBeReadKeepsTheTableAndSaysWhy) {
         {"header only", AnsiCodec::encode(QString::fromUtf8(kHeader)).bytes, "加工条件が1行もありません。"},
         {"one line", "S45C\r\n", "加工条件が1行もありません。"},
         {"empty", "", "加工条件が1行もありません。"},
-        {"bad bytes", FileWithRecords(2) + "\xFF\xFF,x\r\n", "Shift-JIS で読めないバイトがあります（"},
     };
     for (const auto &c : cases) {
         FillTableWithOldValues();
@@ -169,6 +172,21 @@ TEST_F(CuttingConditionsTest, AMissingFileKeepsTheTableAndSaysSo) {
     ASSERT_EQ(m_msgBoxes.size(), 1u);
     EXPECT_EQ(m_msgBoxes[0].prompt, QStringLiteral("加工条件ファイルを読み込めません。\n") + g_CsvFileName +
                                         QStringLiteral("\nファイルが見つかりません。\n加工条件は前のままです。"));
+}
+
+// At start-up no table was loaded before, so "the conditions stay as they
+// were" told the user nothing true.
+TEST_F(CuttingConditionsTest, AMissingFileAtStartUpSaysNoConditionsAreLoadedAndWhereToChooseOne) {
+    const QString path = m_dir.filePath(QStringLiteral("nowhere/AL.CSV"));
+    WriteSettingsFile(("[Parameter]\nCsvFileName=" + path + "\n").toUtf8());
+    StartMain();
+    ASSERT_EQ(m_msgBoxes.size(), 1u);
+    EXPECT_EQ(m_msgBoxes[0].prompt,
+              QStringLiteral("加工条件ファイルを読み込めません。\n") + path +
+                  QStringLiteral("\nファイルが見つかりません。\n加工条件は読み込まれていません。工程作成の工程は加工条件を"
+                                 "使うので、このままではエラーになります。\n加工条件ファイルは 素材定義（工程作成 > "
+                                 "素材形状入力）の「加工条件選択」で選べます。"));
+    EXPECT_EQ(m_msgBoxes[0].title, "加工条件");
 }
 
 TEST_F(CuttingConditionsTest, StartUpLoadsTheStoredFile) {
@@ -240,6 +258,64 @@ TEST_F(CuttingConditionsTest, RowsProcessesCannotUseAreToldOnceAtTheLoad) {
     EXPECT_THROW(PrefillProcessDialog(1), RuntimeError);
     EXPECT_NO_THROW(PrefillProcessDialog(13));
     EXPECT_EQ(g_frmProcess->V->text(), "r13c6");
+}
+
+QByteArray ShippedS45C() {
+    QFile file(JoinPath(ApplicationFolder(), QStringLiteral("加工条件/S45C.CSV")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+using Table = std::vector<QStringList>;
+Table CurrentTable() {
+    Table table;
+    for (int r = 1; r <= kCuttingConditionRows; ++r) {
+        QStringList row;
+        for (int c = 1; c <= kCuttingConditionFields; ++c) row << g_CuttingConditions[r][c];
+        table.push_back(row);
+    }
+    return table;
+}
+
+// One byte that was not Shift-JIS anywhere, a UTF-8 copy from a spreadsheet
+// among them, refused the whole file, though only numbers are read from it.
+TEST_F(CuttingConditionsTest, HeadersAndNamesInAnyEncodingDoNotKeepTheFileFromBeingRead) {
+    const QByteArray shipped = ShippedS45C();
+    ASSERT_TRUE(Load(shipped));
+    const Table original = CurrentTable();
+    const QByteArray utf8 = AnsiCodec::decode(shipped).text.toUtf8();
+    ASSERT_NE(utf8, shipped);
+    for (const QByteArray &copy : {utf8, QByteArray("\xEF\xBB\xBF") + utf8}) {
+        ResetCuttingConditions();
+        m_msgBoxes.clear();
+        EXPECT_TRUE(Load(copy));
+        EXPECT_TRUE(m_msgBoxes.empty());
+        EXPECT_EQ(CurrentTable(), original);
+    }
+    // Bytes that no encoding reads, in a header and in the names.
+    ResetCuttingConditions();
+    m_msgBoxes.clear();
+    QByteArray mixed = "\xFF\xFE\x80 material\r\n" + AnsiCodec::encode(QStringLiteral("工程,工具\r\n")).bytes;
+    mixed += "\xFF\xFF,\x85\xFE tool,3,0,1,180,0.3,2.5,0,0.4,0.1,1\r\n";
+    mixed += "\xE5\xA4\x96\xE5\xBE\x84,tool,4,1,0,150,0.2,1,0,0,0,0\r\n";  // UTF-8 "外径"
+    for (int r = 3; r <= 34; ++r) mixed += RecordLine(r);
+    EXPECT_TRUE(Load(mixed));
+    EXPECT_TRUE(m_msgBoxes.empty());
+    EXPECT_EQ(g_CuttingConditions[1][3], "3");
+    EXPECT_EQ(g_CuttingConditions[1][6], "180");
+    EXPECT_EQ(g_CuttingConditions[2][1], "外径");
+    EXPECT_NO_THROW(PrefillProcessDialog(1));
+    EXPECT_EQ(g_frmProcess->V->text(), "180");
+    // A cell the program reads that holds such bytes is named with its row.
+    m_msgBoxes.clear();
+    mixed.replace("150", "1\xFF" "0");
+    EXPECT_TRUE(Load(mixed));
+    ASSERT_EQ(m_msgBoxes.size(), 1u);
+    EXPECT_EQ(m_msgBoxes[0].prompt, "加工条件ファイルの一部が使えません。\n" + m_dir.filePath("table.csv") +
+                                        "\n工具番号から C までの欄に読めないバイトがあり、工程の初期値に「\uFFFD」と"
+                                        "入ります: 条件 2（4 行目）");
+    PrefillProcessDialog(2);
+    EXPECT_EQ(g_frmProcess->V->text(), "1\uFFFD0");
 }
 
 // The shipped table: every row a process asks for pre-fills the dialog.
