@@ -9,6 +9,7 @@
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
 #include "program_files.h"
+#include "recent_files.h"
 #include "runtime.h"
 #include "startup.h"
 #include "toolbar_icons.h"
@@ -259,7 +260,8 @@ void frmMain::BuildFileMenu() {
     mnuFileCapsLock->setCheckable(true);
     AddSeparator(mnuFile);
     for (int n = 1; n <= 5; ++n) {
-        QAction *a = mnuFile->addAction(RecentFilePlaceholder() + QString::number(n));
+        QAction *a = mnuFile->addAction(QString());
+        SetRecentFileCaption(a, RecentFilePlaceholder() + QString::number(n));
         a->setObjectName(QStringLiteral("mnuFileRecentFile%1").arg(n));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, n] { mnuFileRecentFile_Click(n); });
@@ -515,7 +517,7 @@ void frmMain::MDIForm_Load(const QStringList &commandLineFiles) {
     for (int n = 1; n <= 5; ++n) {
         const QString path = GetSettingText(kSettings, RecentFilePlaceholder() + QString::number(n), QString());
         if (!path.isEmpty()) {
-            mnuFileRecentFile[size_t(n)]->setText(path);
+            SetRecentFileCaption(mnuFileRecentFile[size_t(n)], path);
             mnuFileRecentFile[size_t(n)]->setVisible(true);
         }
     }
@@ -554,7 +556,7 @@ void frmMain::MDIForm_Unload() {
     }
     // 2. Recent files, always; an unused entry leaves its stored value.
     for (int n = 1; n <= 5; ++n) {
-        const QString caption = mnuFileRecentFile[size_t(n)]->text();
+        const QString caption = RecentFileCaption(mnuFileRecentFile[size_t(n)]);
         if (caption.left(10) != RecentFilePlaceholder())
             SaveSettingText(kSettings, RecentFilePlaceholder() + QString::number(n), caption);
     }

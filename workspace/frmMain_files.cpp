@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
 #include "program_files.h"
+#include "recent_files.h"
 #include "workspace_state.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ void frmMain::mnuFileOpen_Click() {
 }
 
 void frmMain::mnuFileRecentFile_Click(int index) {
-    OpenFileInNewDocument(mnuFileRecentFile[size_t(index)]->text());
+    OpenFileInNewDocument(RecentFileCaption(mnuFileRecentFile[size_t(index)]));
     EnableDocumentCommands();
 }
 
@@ -127,13 +128,10 @@ void frmMain::mnuFileClose_Click() {
     if (doc->txtText->DataChanged()) {
         const int answer = MsgBox(QStringLiteral("データが変更されています。保存しますか ?"),
                                   vbYesNoCancel | vbExclamation, ApplicationTitle());
-        if (answer == vbYes) {
-            // Nothing written (dialog cancelled or save failed): the window stays.
-            if (!SaveDocumentToItsFile(doc)) return;
-        } else if (answer != vbNo) {
-            return;
-        }
+        if (answer == vbCancel) return;
+        if (answer == vbYes) SaveDocumentToItsFile(doc);
     }
+    // When nothing was written the window's own close check asks again.
     doc->Unload();
     RetileDocuments();
 }

@@ -7,6 +7,13 @@
 
 namespace brennvik {
 
+QString RecentFileCaption(const QAction *entry) { return entry->data().toString(); }
+
+void SetRecentFileCaption(QAction *entry, const QString &caption) {
+    entry->setData(caption);
+    entry->setText(QString(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 QStringList PushRecentFile(const QStringList &captions, const QString &path) {
     QStringList out = captions;
     for (int i = 4; i >= 1; --i) out[i] = captions[i - 1];
@@ -17,11 +24,11 @@ QStringList PushRecentFile(const QStringList &captions, const QString &path) {
 void AddRecentFile(const QString &path) {
     if (!g_frmMain) return;
     QStringList captions;
-    for (int n = 1; n <= 5; ++n) captions << g_frmMain->mnuFileRecentFile[size_t(n)]->text();
+    for (int n = 1; n <= 5; ++n) captions << RecentFileCaption(g_frmMain->mnuFileRecentFile[size_t(n)]);
     captions = PushRecentFile(captions, path);
     for (int n = 1; n <= 5; ++n) {
         QAction *entry = g_frmMain->mnuFileRecentFile[size_t(n)];
-        entry->setText(captions[n - 1]);
+        SetRecentFileCaption(entry, captions[n - 1]);
         // An entry shows only while it holds a path.
         entry->setVisible(!captions[n - 1].startsWith(RecentFilePlaceholder()));
     }

@@ -4,7 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+
 namespace brennvik {
+
+// An entry's caption: its path, or the placeholder while it holds none. The
+// menu shows the path as it is: an "&" in it is no access key.
+QString RecentFileCaption(const QAction *entry);
+void SetRecentFileCaption(QAction *entry, const QString &caption);
 
 // Puts a path at the top of the recent-file entries of the main window.
 void AddRecentFile(const QString &path);

@@ -5,6 +5,7 @@
 #include "workspace/document_windows.h"
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
+#include "workspace/recent_files.h"
 #include "workspace/runtime.h"
 #include "workspace/workspace_state.h"
 
@@ -87,11 +88,11 @@ TEST_F(DocumentWindowsTest, SeventhDocumentIsRefusedAndTheCurrentOneStays) {
     // Opening a file is refused the same way: no window, no recent entry.
     const QString file = WriteFile("a.min", "N1\r\n");
     m_msgBoxes.clear();
-    m->mnuFileRecentFile[1]->setText(file);
+    SetRecentFileCaption(m->mnuFileRecentFile[1], file);
     m->mnuFileRecentFile_Click(1);
     EXPECT_EQ(Prompts(), QStringList({"同時にこれ以上ファイルを開けません。"}));
     EXPECT_EQ(m->mdiArea->subWindowList().size(), 6);
-    EXPECT_EQ(m->mnuFileRecentFile[2]->text(), "RecentFile2");
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[2]), "RecentFile2");
     EXPECT_EQ(g_CurrentDocument, 4);
 }
 
@@ -290,7 +291,7 @@ TEST_F(DocumentWindowsTest, DroppedFilesOpenInTheirOrder) {
     EXPECT_EQ(Captions(), QStringList({a.toUpper(), b.toUpper(), c.toUpper()}));
     EXPECT_EQ(Doc(3)->txtText->Text(), "C\r\n");
     EXPECT_TRUE(m->mnuEdit->menuAction()->isVisible());
-    EXPECT_EQ(m->mnuFileRecentFile[1]->text(), c);
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[1]), c);
     // Over a pane the files go on to the main window instead of being pasted as names.
     QDragEnterEvent overPane(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Doc(1)->txtText->viewport(), &overPane);

@@ -7,6 +7,7 @@
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
 #include "workspace/program_files.h"
+#include "workspace/recent_files.h"
 #include "workspace/workspace_state.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@ protected:
     QStringList VisibleRecentFiles() const {
         QStringList out;
         for (int n = 1; n <= 5; ++n)
-            if (m_main->mnuFileRecentFile[size_t(n)]->isVisible()) out << m_main->mnuFileRecentFile[size_t(n)]->text();
+            if (m_main->mnuFileRecentFile[size_t(n)]->isVisible()) out << RecentFileCaption(m_main->mnuFileRecentFile[size_t(n)]);
         return out;
     }
     // Answers the message boxes with these buttons in order.
@@ -300,13 +301,34 @@ TEST_F(ProgramFilesTest, RecentFilesNewestFirst) {
     frmMain *m = StartMain();
     for (const QString &f : {a, b, c}) OpenFileInNewDocument(f);
     EXPECT_EQ(VisibleRecentFiles(), QStringList({c, b, a}));
-    EXPECT_EQ(m->mnuFileRecentFile[4]->text(), "RecentFile1");
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[4]), "RecentFile1");
     // Opening the same file again gives a second window and a second entry.
     m->mnuFileRecentFile_Click(3);
     EXPECT_EQ(Doc(4)->Caption(), a.toUpper());
     EXPECT_EQ(VisibleRecentFiles(), QStringList({a, c, b, a}));
     for (const QString &f : {b, c}) OpenFileInNewDocument(f);
     EXPECT_EQ(VisibleRecentFiles(), QStringList({c, b, a, c, b}));
+}
+
+// The menu took "&" in a path for an access key: "a&b.min" showed as
+// "ab.min" with the b underlined.
+TEST_F(ProgramFilesTest, ARecentPathHoldingAnAmpersandShowsAsItIs) {
+    const QString path = WriteFile("R&D & a&&b.min", "N1\r\n");
+    frmMain *m = StartMain();
+    OpenFileInNewDocument(path);
+    QAction *entry = m->mnuFileRecentFile[1];
+    EXPECT_EQ(RecentFileCaption(entry), path);
+    EXPECT_EQ(entry->iconText(), path);  // the text the menu shows, access keys taken out
+    m->mnuFileRecentFile_Click(1);
+    EXPECT_EQ(Doc(2)->Caption(), path.toUpper());
+    CloseMain();
+    EXPECT_EQ(StoredSetting("Settings", "RecentFile1"), path);
+    // Read back at the next start, it shows and opens the same.
+    m = StartMain();
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[1]), path);
+    EXPECT_EQ(m->mnuFileRecentFile[1]->iconText(), path);
+    m->mnuFileRecentFile_Click(1);
+    EXPECT_EQ(Doc(1)->txtText->Text(), "N1\r\n");
 }
 
 TEST_F(ProgramFilesTest, AnEntryShowsOnlyWhileItHoldsAPath) {
@@ -377,16 +399,49 @@ TEST_F(ProgramFilesTest, FileCloseAsksThenTheWindowAsksAgain) {
     EXPECT_EQ(m_msgBoxes[0].title, "Brennvik");
     EXPECT_EQ(m_msgBoxes[0].buttons, vbYesNoCancel | vbExclamation);
     EXPECT_TRUE(g_DocumentInUse[2]);
+    // Yes with nothing written: the window asks its own question, whose
+    // Cancel keeps it and whose Yes asks for a name again.
     m_msgBoxes.clear();
-    Answer({vbYes});
+    Answer({vbYes, vbCancel});
     ScriptFileDialogs({QString()});
     m->mnuFileClose_Click();
-    EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?"}));  // nothing written: it stays
+    EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?", kCloseQuestionOf2}));
+    EXPECT_EQ(m_msgBoxes[1].buttons, vbYesNoCancel | vbExclamation);
     EXPECT_TRUE(g_DocumentInUse[2]);
+    EXPECT_TRUE(Doc(2)->txtText->DataChanged());
+    m_msgBoxes.clear();
+    m_dialogs.clear();
+    Answer({vbYes, vbYes, vbCancel});
+    ScriptFileDialogs({QString(), QString()});
+    m->mnuFileClose_Click();
+    EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?", kCloseQuestionOf2}));
+    EXPECT_EQ(m_dialogs.size(), 2u);
+    EXPECT_TRUE(g_DocumentInUse[2]);
+    // ... and whose No closes the window without saving.
+    m_msgBoxes.clear();
+    Answer({vbYes, vbNo});
+    ScriptFileDialogs({QString()});
+    m->mnuFileClose_Click();
+    EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?", kCloseQuestionOf2}));
+    EXPECT_FALSE(g_DocumentInUse[2]);
+    // No: the window's own question follows as well.
+    m->mnuFileNew_Click();
+    Doc(2)->txtText->SetText("N2");
     m_msgBoxes.clear();
     Answer({vbNo, vbNo});
     m->mnuFileClose_Click();
     EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?", kCloseQuestionOf2}));
+    EXPECT_FALSE(g_DocumentInUse[2]);
+    // Yes with a written file: the window closes without asking again.
+    m->mnuFileNew_Click();
+    Doc(2)->txtText->SetText("N3");
+    m_msgBoxes.clear();
+    const QString path = m_dir.filePath("closed.min");
+    Answer({vbYes});
+    ScriptFileDialogs({path});
+    m->mnuFileClose_Click();
+    EXPECT_EQ(Prompts(), QStringList({"データが変更されています。保存しますか ?"}));
+    EXPECT_EQ(ReadFile(path), QByteArray("N3"));
     EXPECT_FALSE(g_DocumentInUse[2]);
 }
 

@@ -6,6 +6,7 @@
 #include "process/machine_settings.h"
 #include "workspace/document_slots.h"
 #include "workspace/frmMain.h"
+#include "workspace/recent_files.h"
 #include "workspace/workspace_state.h"
 
 #include <QAction>
@@ -166,8 +167,8 @@ TEST_F(StartupTest, UnusedRecentEntryKeepsItsStoredValue) {
     WriteSettingsFile("[Settings]\nRecentFile3=/kept.min\n");
     frmMain *m = StartMain();
     // Entry 3 shows the stored path; entry 4 still has its placeholder caption.
-    EXPECT_EQ(m->mnuFileRecentFile[3]->text(), "/kept.min");
-    EXPECT_EQ(m->mnuFileRecentFile[4]->text(), "RecentFile4");
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[3]), "/kept.min");
+    EXPECT_EQ(RecentFileCaption(m->mnuFileRecentFile[4]), "RecentFile4");
     ClearSettingsWriteLog();
     CloseMain();
     const QStringList log = SettingsWriteLog();
