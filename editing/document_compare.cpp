@@ -4,6 +4,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
 #include "workspace/document_slots.h"
+#include "workspace/document_windows.h"
 #include "workspace/frmDocument.h"
 
 namespace brennvik {
@@ -51,20 +52,22 @@ QList<LineDifference> LineDifferences(const QList<DocumentLine> &current,
 
 void mnuToolCompe_Click() {
     const int current = g_CurrentDocument;
-    if (current < 1 || current > kDocumentSlots || !g_DocumentInUse[current] || !g_Documents[current]) return;
-    if (g_DocumentSplit[current]) {
+    const bool currentIsOpen =
+        current >= 1 && current <= kDocumentSlots && g_DocumentInUse[current] && g_Documents[current];
+    if (currentIsOpen && g_DocumentSplit[current]) {
         MsgBox(QStringLiteral("AB独立表示中ではファイルの比較はできません。"), vbOKOnly | vbExclamation, kTitle);
         return;
     }
+    // With none open, after the last window closed, the command is refused the same way.
+    if (OpenDocumentWindows().size() < 2) {
+        MsgBox(QStringLiteral("2つ以上のファイルを開いてください。"), vbOKOnly | vbExclamation, kTitle);
+        return;
+    }
+    if (!currentIsOpen) return;
     BusyPointer busy;
     std::map<int, QList<DocumentLine>> others;
     for (int n = 1; n <= kDocumentSlots; ++n)
         if (n != current && g_DocumentInUse[n] && g_Documents[n]) others[n] = DocumentLines(g_Documents[n]->txtText->Text());
-    if (others.empty()) {
-        busy.Restore();
-        MsgBox(QStringLiteral("2つ以上のファイルを開いてください。"), vbOKOnly | vbExclamation, kTitle);
-        return;
-    }
     RichTextPane *pane = g_Documents[current]->txtText;
     const QList<DocumentLine> lines = DocumentLines(pane->Text());
     const QList<LineDifference> differences = LineDifferences(lines, others);

@@ -6,7 +6,11 @@
 #include "support/pane_pixels.h"
 
 #include "editing/document_compare.h"
+#include "workspace/document_windows.h"
+#include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
+
+#include <QApplication>
 
 namespace brennvik {
 namespace {
@@ -160,6 +164,19 @@ TEST_F(CompareTest, RefusedWithOneDocumentOrInTheTwoTurretView) {
         EXPECT_EQ(call.buttons, vbOKOnly | vbExclamation);
         EXPECT_EQ(call.title, kTitle);
     }
+}
+
+// After the last window closed the menu and the toolbar button stay and
+// did nothing at all.
+TEST_F(CompareTest, RefusedWithNoDocumentOpen) {
+    Open({"A\r\n"}, 1);
+    g_Documents[1]->Unload();
+    QApplication::processEvents();
+    ASSERT_TRUE(OpenDocumentWindows().isEmpty());
+    m_main->RunCommand(QStringLiteral("mnuToolCompe"));
+    ASSERT_EQ(Prompts(), QStringList({"2つ以上のファイルを開いてください。"}));
+    EXPECT_EQ(m_msgBoxes[0].buttons, vbOKOnly | vbExclamation);
+    EXPECT_EQ(m_msgBoxes[0].title, kTitle);
 }
 
 TEST_F(CompareTest, AnotherDocumentInTheTwoTurretViewTakesPartWithItsFirstPane) {
