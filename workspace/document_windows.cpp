@@ -17,7 +17,7 @@
 
 namespace brennvik {
 
-int16_t NewDocumentWindow() {
+int16_t NewDocumentWindow(DocumentWindowShow show) {
     int n = 1;
     while (n <= kDocumentSlots && g_DocumentInUse[n]) ++n;
     if (n > kDocumentSlots) {
@@ -33,12 +33,18 @@ int16_t NewDocumentWindow() {
     QMdiSubWindow *sub = g_frmMain->mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->Form_Load();
+    if (show == DocumentWindowShow::kNow) ShowDocumentWindow(int16_t(n));
+    return int16_t(n);
+}
+
+void ShowDocumentWindow(int16_t slot) {
+    frmDocument *doc = g_Documents[slot];
+    QMdiSubWindow *sub = doc->SubWindow();
     sub->show();
     g_frmMain->mdiArea->setActiveSubWindow(sub);
     doc->txtText->setFocus();
     EnableEntries({"mnuFileSave", "mnuFileSaveAs", "mnuFileClose", "mnuFilePrint", "mnuEditCopy", "mnuEditCut",
                    "mnuEditPaste", "mnuToolsSizeShift"});
-    return int16_t(n);
 }
 
 QList<frmDocument *> OpenDocumentWindows() {

@@ -17,8 +17,12 @@ class RichTextPane;
 
 // Takes the lowest free slot and shows an empty document window in it; it is
 // then the current document. Returns the slot, or 0 when all six are taken:
-// the refusal is shown and the current document stays as it was.
-int16_t NewDocumentWindow();
+// the refusal is shown and the current document stays as it was. With
+// kShowLater the window stays hidden until ShowDocumentWindow, so that a
+// file which cannot be read never shows an empty window.
+enum class DocumentWindowShow { kNow, kLater };
+int16_t NewDocumentWindow(DocumentWindowShow show = DocumentWindowShow::kNow);
+void ShowDocumentWindow(int16_t slot);
 
 // The main window's active document window, or null when no document is open.
 frmDocument *ActiveDocumentWindow();

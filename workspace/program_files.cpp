@@ -35,7 +35,9 @@ void EnableDocumentFileCommands() {
 void OpenFileInNewDocument(const QString &path) {
     BusyPointer wait;
     const int16_t previous = g_CurrentDocument;
-    const int16_t slot = NewDocumentWindow();
+    // The window shows only once its file is read: one that cannot be read
+    // leaves no empty window behind its message.
+    const int16_t slot = NewDocumentWindow(DocumentWindowShow::kLater);
     if (slot == 0) return;
     frmDocument *doc = g_Documents[slot];
     // The window keeps the whole path, so a later change of the current folder
@@ -51,6 +53,7 @@ void OpenFileInNewDocument(const QString &path) {
     }
     doc->SetFilePath(file);
     doc->txtText->SetDataChanged(false);
+    ShowDocumentWindow(slot);
     RetileDocuments();
     wait.Restore();
     EnableDocumentFileCommands();

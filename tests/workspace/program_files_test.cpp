@@ -207,11 +207,17 @@ TEST_F(ProgramFilesTest, AFileThatCannotBeOpenedIsReportedAndTheCurrentSlotStays
     StartMain({a});
     ASSERT_EQ(g_CurrentDocument, 1);
     const QCursor *cursorAtMessage = reinterpret_cast<const QCursor *>(1);
+    // An empty window for the file used to stand behind the message.
+    int windowsShownAtMessage = -1;
     m_msgBoxAnswer = [&](const MsgBoxCall &) {
         cursorAtMessage = QApplication::overrideCursor();
+        windowsShownAtMessage = 0;
+        for (QMdiSubWindow *sub : m_main->mdiArea->subWindowList()) windowsShownAtMessage += sub->isVisible();
         return int(vbOK);
     };
     OpenFileInNewDocument(m_dir.filePath("missing.min"));
+    EXPECT_EQ(windowsShownAtMessage, 1);
+    EXPECT_EQ(ActiveDocumentWindow(), Doc(1));
     ASSERT_EQ(m_msgBoxes.size(), 1u);
     EXPECT_EQ(m_msgBoxes[0].prompt,
               "ファイルを開けません。\r\n" + m_dir.filePath("missing.min") + "\r\nファイルが見つかりません。");
