@@ -154,6 +154,10 @@ frmXY_XC::frmXY_XC() : DrawingCalculatorWindow("frmXY_XC", QStringLiteral("XY-XC
 void frmXY_XC::Form_Load() {
     Picture1->SetDrawing(XYXCStartDrawing(kAreaTwips));
     SetMode(true);
+    // The picture opens as its boxes draw it: both points at the centre.
+    // It is drawn once here, not on every repaint, so that converting the
+    // floored values back and forth cannot move the points.
+    Recalc();
 }
 
 void frmXY_XC::SetMode(bool fromXY) {

@@ -225,9 +225,14 @@ TEST_F(AngleConversionCuttingWindowsTest, ConversionModesInsertsAndReadouts) {
     EXPECT_TRUE(w->OptionXY->isChecked());
     EXPECT_FALSE(w->Text1->isReadOnly());
     EXPECT_TRUE(w->Text3->isReadOnly());
-    // The window opens with the two axes drawn.
-    EXPECT_EQ(Describe(w->Picture1->Primitives()).mid(2),
-              QStringList({"line 250 0 -250 0 #80000010", "line 0 250 0 -250 #80000010"}));
+    // The window opens with what its empty boxes draw: the axes, both
+    // crosses and their labels at the centre.
+    EXPECT_EQ(Describe(w->Picture1->Primitives()).mid(1),
+              QStringList({"line 250 0 -250 0 #80000010", "line 0 250 0 -250 #80000010", "line -3 0 3 0 #0000FF",
+                           "line 0 3 0 -3 #0000FF", "line -3 0 3 0 #0080FF", "line 0 3 0 -3 #0080FF",
+                           "line 0 0 0 0 #0FFFFF", "text 0 0 #00FF00 1", "text 0 0 #00FF00 2"}));
+    EXPECT_EQ(w->Text3->text(), "");
+    EXPECT_EQ(w->Text9->text(), "");
     for (const auto &[box, text] : {std::pair{w->Text1, "10"}, {w->Text2, "10"}, {w->Text5, "20"}, {w->Text6, "0"}})
         TypeAndEnter(box, text);
     EXPECT_TRUE(w->Text1->hasFocus());
