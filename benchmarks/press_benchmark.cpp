@@ -8,6 +8,8 @@
 #include "editing/frmNumberArrange.h"
 #include "editing/frmReplace.h"
 #include "editing/frmSizeShift.h"
+#include "process/frmUGC.h"
+#include "platform/AnsiCodec.h"
 #include "platform/AnsiFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/FontDialog.h"
@@ -136,6 +138,8 @@ public:
         return m_files[lines] = path;
     }
     QString Path(const QString &name) const { return m_dir.filePath(name); }
+    // What the next file dialogs choose.
+    void AnswerFileDialogs(const QString &path) { m_openAnswer = path; }
 
     // Opens the program through File > Open and returns its document.
     frmDocument *Open(int lines) {
@@ -477,6 +481,32 @@ void PerlRenumber(benchmark::State &state) {
 
 // Each press runs on each size; slow set-ups (a reload per press) keep the
 // counts of presses small.
+// 加工条件選択 in 素材定義 choosing the shipped S45C.CSV (argument 0) or a
+// copy of it saved as UTF-8 (argument 1).
+void ChooseConditionFile(benchmark::State &state) {
+    Session &s = Session::Get();
+    QFile shipped(QString::fromUtf8(BRENNVIK_SHIPPED_CONDITIONS));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no shipped condition file");
+        return;
+    }
+    QByteArray bytes = shipped.readAll();
+    if (state.range(0) == 1) bytes = AnsiCodec::decode(bytes).text.toUtf8();
+    const QString path = s.Path(QStringLiteral("conditions.csv"));
+    QFile copy(path);
+    copy.open(QIODevice::WriteOnly);
+    copy.write(bytes);
+    copy.close();
+    s.AnswerFileDialogs(path);
+    frmUGC *form = EnsureMaterialForm();
+    for (auto _ : state) {
+        form->Material->click();
+        Settle();
+    }
+    form->Command2->click();
+    Settle();
+}
+
 void Sizes(benchmark::internal::Benchmark *b, int iterations) {
     b->Unit(benchmark::kMillisecond)->Iterations(iterations);
     for (int lines : {12500, 50000, 200000}) b->Arg(lines);
@@ -495,6 +525,7 @@ BENCHMARK(ViewOff)->Apply([](auto *b) { Sizes(b, 3); });
 BENCHMARK(PrintToPdf)->Apply([](auto *b) { Sizes(b, 1); });
 BENCHMARK(PrintOneLongLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(250000)->Arg(1000000);
 BENCHMARK(CompareLongLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Arg(1000000);
+BENCHMARK(ChooseConditionFile)->Unit(benchmark::kMillisecond)->Iterations(200)->Arg(0)->Arg(1);
 BENCHMARK(Save)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(TypeInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(AwkReplaceAllRare)->Apply([](auto *b) { Sizes(b, 5); });

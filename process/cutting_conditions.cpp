@@ -17,13 +17,7 @@ QString g_CuttingConditions[kCuttingConditionRows + 1][kCuttingConditionFields +
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// How the texts of a file are read. The program reads only numbers, which
-// are the same bytes in every encoding; the free texts (headers, process
-// and tool names) are read as the whole file is written: code page 932, or
-// UTF-8 as a spreadsheet saves it, or else field by field.
-enum class FileText { ShiftJis, Utf8, Mixed };
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 bool DecodeUtf8(const QByteArray &bytes, QString *text) {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -31,69 +25,59 @@ bool DecodeUtf8(const QByteArray &bytes, QString *text) {
     return !decoder.hasError();
 }
 
-FileText FileTextOf(const QByteArray &bytes) {
-    if (AnsiCodec::decode(bytes).ok) return FileText::ShiftJis;
-    QString text;
-    return DecodeUtf8(bytes, &text) ? FileText::Utf8 : FileText::Mixed;
-}
-
-struct Field {
-    QString text;
-    bool readable = true;  // false: bytes of neither encoding, shown as U+FFFD
-};
-
-Field DecodeField(const QByteArray &bytes, FileText fileText) {
-    Field field;
-    if (fileText == FileText::Utf8) {
-        DecodeUtf8(bytes, &field.text);
-        return field;
-    }
-    const DecodeResult ansi = AnsiCodec::decode(bytes);
-    field.text = ansi.text;
-    if (ansi.ok || fileText == FileText::ShiftJis) return field;
-    QString utf8;
-    if (DecodeUtf8(bytes, &utf8))
-        field.text = utf8;
-    else
-        field.readable = false;
-    return field;
-}
-
 // Lines end in CR LF, CR or LF; a final line end closes the last line.
-QList<QByteArray> SplitLines(const QByteArray &bytes) {
-    QList<QByteArray> lines;
+template <typename Text>
+QList<Text> SplitLines(const Text &text) {
+    QList<Text> lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines << bytes.mid(start, i - start);
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size()) lines << bytes.mid(start);
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+// The program reads only numbers, which are the same bytes in every
+// encoding; the free texts (headers, process and tool names) are read as
+// the file is written: code page 932, or UTF-8 as a spreadsheet saves it.
+// A file of neither is read line by line, and bytes no encoding reads
+// become U+FFFD. Commas, quotes and line ends are single bytes that no
+// character of either encoding holds, so the fields stay where they were.
+QStringList TextLines(const QByteArray &bytes) {
+    const DecodeResult whole = AnsiCodec::decode(bytes);
+    if (whole.ok) return SplitLines(whole.text);
+    QString utf8;
+    if (DecodeUtf8(bytes, &utf8)) return SplitLines(utf8);
+    QStringList lines;
+    for (const QByteArray &line : SplitLines(bytes)) {
+        const DecodeResult ansi = AnsiCodec::decode(line);
+        lines << (ansi.ok || !DecodeUtf8(line, &utf8) ? ansi.text : utf8);
+    }
     return lines;
 }
 
 }  // namespace
 
-// Commas, quotes and blanks are single bytes that no character of code page
-// 932 or UTF-8 holds, so a line splits the same before it is read as text.
-QList<QByteArray> SplitConditionLine(const QByteArray &line) {
-    QList<QByteArray> fields;
+QStringList SplitConditionLine(const QString &line) {
+    QStringList fields;
     const qsizetype n = line.size();
     qsizetype pos = 0;
     while (true) {
         while (pos < n && IsBlank(line[pos])) ++pos;
-        QByteArray field;
-        if (pos < n && line[pos] == '"') {
-            const qsizetype close = line.indexOf('"', pos + 1);
+        QString field;
+        if (pos < n && line[pos] == u'"') {
+            const qsizetype close = line.indexOf(u'"', pos + 1);
             const qsizetype end = close < 0 ? n : close;
             field = line.mid(pos + 1, end - pos - 1);
             pos = close < 0 ? n : close + 1;
             // Whatever stands between the closing quote and the comma is dropped.
-            const qsizetype comma = line.indexOf(',', pos);
+            const qsizetype comma = line.indexOf(u',', pos);
             pos = comma < 0 ? n : comma;
         } else {
-            const qsizetype comma = line.indexOf(',', pos);
+            const qsizetype comma = line.indexOf(u',', pos);
             const qsizetype end = comma < 0 ? n : comma;
             field = line.mid(pos, end - pos);
             while (!field.isEmpty() && IsBlank(field.back())) field.chop(1);
@@ -108,21 +92,16 @@ QList<QByteArray> SplitConditionLine(const QByteArray &line) {
 
 ConditionFileContent ParseCuttingConditions(const QByteArray &bytes) {
     ConditionFileContent content;
-    const FileText fileText = FileTextOf(bytes);
-    const QList<QByteArray> lines = SplitLines(bytes);
+    const QStringList lines = TextLines(bytes);
     for (qsizetype i = 2; i < lines.size(); ++i) {
-        if (DecodeField(lines[i], fileText).text.trimmed().isEmpty()) continue;
-        QList<QByteArray> fields = SplitConditionLine(lines[i]);
+        if (lines[i].trimmed().isEmpty()) continue;
+        QStringList fields = SplitConditionLine(lines[i]);
         fields.resize(kCuttingConditionFields);
-        QStringList record;
+        // The first two columns are free text that nothing reads.
         bool readable = true;
-        for (int c = 0; c < kCuttingConditionFields; ++c) {
-            const Field field = DecodeField(fields[c], fileText);
-            record << field.text;
-            // The first two columns are free text that nothing reads.
-            if (c >= 2) readable = readable && field.readable;
-        }
-        content.records.push_back(record);
+        for (int c = 2; c < kCuttingConditionFields; ++c)
+            readable = readable && !fields[c].contains(QChar::ReplacementCharacter);
+        content.records.push_back(fields);
         content.recordLines.push_back(int(i) + 1);
         content.recordReadable.push_back(readable);
         if (int(content.records.size()) == kCuttingConditionRows) break;

@@ -4,7 +4,6 @@
 // 12: tool, spindle direction, coolant, V, F, D, L, U, W, C).
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +26,7 @@ struct ConditionFileContent {
     QString reason;                  // why the bytes are no condition table
     std::vector<QStringList> records;  // at most 34, each of twelve fields
     std::vector<int> recordLines;      // the 1-based file line of each record
-    std::vector<bool> recordReadable;  // false: a field from the third on holds bytes no encoding reads
+    std::vector<bool> recordReadable;  // false: a field from the third on holds bytes no encoding reads (U+FFFD)
 };
 ConditionFileContent ParseCuttingConditions(const QByteArray &bytes);
 
@@ -38,10 +37,10 @@ ConditionFileContent ParseCuttingConditions(const QByteArray &bytes);
 // names the file and the rows; empty when all is well.
 QString ConditionFileWarning(const QString &path, const ConditionFileContent &content);
 
-// The fields of one line, as bytes: separated by commas, leading blanks
-// skipped, a field in double quotes taken without its quotes, trailing
-// blanks of an unquoted field dropped.
-QList<QByteArray> SplitConditionLine(const QByteArray &line);
+// The fields of one line: separated by commas, leading blanks skipped, a
+// field in double quotes taken without its quotes, trailing blanks of an
+// unquoted field dropped.
+QStringList SplitConditionLine(const QString &line);
 
 // Reads a file into the table. Only a read that succeeded replaces the
 // table (rows the file has no record for become empty), and a message box

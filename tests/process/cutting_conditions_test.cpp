@@ -103,12 +103,8 @@ TEST_F(CuttingConditionsTest, FieldsFollowTheSequentialInputRules) {
         {"", {""}},
         {"120m/min,0.3", {"120m/min", "0.3"}},
     };
-    for (const auto &c : cases) {
-        QStringList fields;
-        for (const QByteArray &field : SplitConditionLine(AnsiCodec::encode(QString::fromUtf8(c.line)).bytes))
-            fields << AnsiCodec::decode(field).text;
-        EXPECT_EQ(fields, c.fields) << c.line;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(SplitConditionLine(QString::fromUtf8(c.line)), c.fields) << c.line;
 }
 
 TEST_F(CuttingConditionsTest, QuotedFieldsAndBlankLines) {
@@ -296,7 +292,7 @@ TEST_F(CuttingConditionsTest, HeadersAndNamesInAnyEncodingDoNotKeepTheFileFromBe
     ResetCuttingConditions();
     m_msgBoxes.clear();
     QByteArray mixed = "\xFF\xFE\x80 material\r\n" + AnsiCodec::encode(QStringLiteral("工程,工具\r\n")).bytes;
-    mixed += "\xFF\xFF,\x85\xFE tool,3,0,1,180,0.3,2.5,0,0.4,0.1,1\r\n";
+    mixed += "\xFF\xFF,\x85\xFE tool\x81,3,0,1,180,0.3,2.5,0,0.4,0.1,1\r\n";  // \x81 leads a pair
     mixed += "\xE5\xA4\x96\xE5\xBE\x84,tool,4,1,0,150,0.2,1,0,0,0,0\r\n";  // UTF-8 "外径"
     for (int r = 3; r <= 34; ++r) mixed += RecordLine(r);
     EXPECT_TRUE(Load(mixed));
