@@ -122,10 +122,6 @@ bool RowIsUsed(int row) { return row != 28 && row != 29 && row != 31 && row != 3
 // Rows listed by name in a warning; the rest are counted.
 constexpr int kRowsNamed = 10;
 
-}  // namespace
-
-namespace {
-
 // The rows a process uses for which `faulty` holds, as "条件 3（5 行目）",
 // the first ten named and the rest counted; empty when there are none.
 QString FaultyRows(const ConditionFileContent &content, const std::function<bool(size_t)> &faulty) {

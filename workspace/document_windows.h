@@ -18,7 +18,7 @@ class RichTextPane;
 // Takes the lowest free slot and shows an empty document window in it; it is
 // then the current document. Returns the slot, or 0 when all six are taken:
 // the refusal is shown and the current document stays as it was. With
-// kShowLater the window stays hidden until ShowDocumentWindow, so that a
+// kLater the window stays hidden until ShowDocumentWindow, so that a
 // file which cannot be read never shows an empty window.
 enum class DocumentWindowShow { kNow, kLater };
 int16_t NewDocumentWindow(DocumentWindowShow show = DocumentWindowShow::kNow);

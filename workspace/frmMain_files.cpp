@@ -128,7 +128,7 @@ void frmMain::mnuFileClose_Click() {
     if (doc->txtText->DataChanged()) {
         const int answer = MsgBox(QStringLiteral("データが変更されています。保存しますか ?"),
                                   vbYesNoCancel | vbExclamation, ApplicationTitle());
-        if (answer == vbCancel) return;
+        if (answer != vbYes && answer != vbNo) return;
         if (answer == vbYes) SaveDocumentToItsFile(doc);
     }
     // When nothing was written the window's own close check asks again.
