@@ -43,7 +43,7 @@ void OpenFileInNewDocument(const QString &path) {
     // The window keeps the whole path, so a later change of the current folder
     // cannot send a save elsewhere.
     const QString file = path.isEmpty() ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const AnsiFileRead read = doc->txtText->LoadFile(file);
+    const AnsiFileRead read = ReadAnsiFile(file);
     if (!read.ok) {
         wait.Restore();
         MsgBox(OpenFailureMessage(file, read.problem, read.error), vbOKOnly | vbExclamation);
@@ -51,9 +51,12 @@ void OpenFileInNewDocument(const QString &path) {
         g_CurrentDocument = previous;
         return;
     }
-    doc->SetFilePath(file);
-    doc->txtText->SetDataChanged(false);
+    // Shown before the text goes in, as a new window is: a long program is
+    // laid out faster in a pane that shows.
     ShowDocumentWindow(slot);
+    doc->SetFilePath(file);
+    doc->txtText->LoadText(read.text);
+    doc->txtText->SetDataChanged(false);
     RetileDocuments();
     wait.Restore();
     EnableDocumentFileCommands();
