@@ -143,8 +143,7 @@ QString FaultyRows(const ConditionFileContent &content, const std::function<bool
 }  // namespace
 
 QString ConditionFileWarning(const QString &path, const ConditionFileContent &content) {
-    const QString unreadable =
-        FaultyRows(content, [&](size_t r) { return r < content.recordReadable.size() && !content.recordReadable[r]; });
+    const QString unreadable = FaultyRows(content, [&](size_t r) { return !content.recordReadable[r]; });
     const QString notNumbers = FaultyRows(content, [&](size_t r) {
         double value = 0;
         return !TryParseNumber(content.records[r][3], &value) || !TryParseNumber(content.records[r][4], &value);
