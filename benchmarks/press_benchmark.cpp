@@ -8,7 +8,6 @@
 #include "editing/frmNumberArrange.h"
 #include "editing/frmReplace.h"
 #include "editing/frmSizeShift.h"
-#include "process/frmUGC.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AnsiFiles.h"
 #include "platform/FileDialogs.h"
@@ -20,6 +19,7 @@
 #include "platform/RichTextPane.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
+#include "process/frmUGC.h"
 #include "workspace/document_slots.h"
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
@@ -479,8 +479,6 @@ void PerlRenumber(benchmark::State &state) {
              {QStringLiteral("-pe"), QStringLiteral("s/^N[0-9]+ */sprintf('N%03d ', $n += 10)/e")});
 }
 
-// Each press runs on each size; slow set-ups (a reload per press) keep the
-// counts of presses small.
 // 加工条件選択 in 素材定義 choosing the shipped S45C.CSV (argument 0) or a
 // copy of it saved as UTF-8 (argument 1).
 void ChooseConditionFile(benchmark::State &state) {
@@ -494,8 +492,10 @@ void ChooseConditionFile(benchmark::State &state) {
     if (state.range(0) == 1) bytes = AnsiCodec::decode(bytes).text.toUtf8();
     const QString path = s.Path(QStringLiteral("conditions.csv"));
     QFile copy(path);
-    copy.open(QIODevice::WriteOnly);
-    copy.write(bytes);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) {
+        state.SkipWithError("the copy could not be written");
+        return;
+    }
     copy.close();
     s.AnswerFileDialogs(path);
     frmUGC *form = EnsureMaterialForm();
@@ -507,6 +507,8 @@ void ChooseConditionFile(benchmark::State &state) {
     Settle();
 }
 
+// Each press runs on each size; slow set-ups (a reload per press) keep the
+// counts of presses small.
 void Sizes(benchmark::internal::Benchmark *b, int iterations) {
     b->Unit(benchmark::kMillisecond)->Iterations(iterations);
     for (int lines : {12500, 50000, 200000}) b->Arg(lines);

@@ -345,7 +345,8 @@ TEST_F(PrintSettingTest, TheRealSetUpDialogOffersTheOrientationInItsProperties) 
     SetPrinterSetupResponder({});
     Printer::Instance().Device()->setOutputFileName(m_dir.filePath(QStringLiteral("setup.pdf")));
     // Chooses `orientation` in the properties of the real dialog, then
-    // answers the dialog itself; what the properties preset is kept.
+    // answers the dialog itself; returns the orientation the properties
+    // showed when they opened.
     auto choose = [&](const char *orientation, bool ok) {
         QString preset;
         QTimer::singleShot(0, [&] {
