@@ -5,9 +5,12 @@
 #include "Colors.h"
 #include "KeyboardLocks.h"
 
+#include <QAbstractUndoItem>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -48,6 +51,22 @@ QChar WithCapsLock(QChar typed, bool shift) {
     const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     if (!letter) return typed;
     return KeyLockState(VK_CAPITAL) != shift ? typed.toUpper() : typed.toLower();
+}
+
+// Stands last in an undo step and changes nothing: the toolkit joins a
+// following insertion only to an insertion, so nothing is joined to the step.
+class UndoStepEnd final : public QAbstractUndoItem {
+public:
+    void undo() override {}
+    void redo() override {}
+};
+
+// An edit block whose undo puts the caret back at the start of the
+// selection it began with, as the toolkit's own edits do.
+QTextCursor EditBlockAtCaret(const QTextCursor &caret) {
+    QTextCursor block(caret);
+    block.setPosition(caret.selectionStart());
+    return block;
 }
 
 // How far the selection band goes from the pane's background towards the
@@ -206,8 +225,22 @@ QString RichTextPane::SelText() const { return FromEditorText(textCursor().selec
 
 void RichTextPane::SetSelText(const QString &text) {
     QTextCursor c = textCursor();
-    c.insertText(ToEditorText(text));
+    const auto insert = [&] { c.insertText(ToEditorText(text)); };
+    if (m_typing) insert();
+    else AsOneEdit(insert);
+    // Inside an outer edit the document tells its change only at its end.
+    m_textKnown = false;
     setTextCursor(c);
+}
+
+void RichTextPane::BeginUndoStep() {
+    if (m_undoStepDepth++ == 0) m_undoItemsBefore = document()->availableUndoSteps();
+}
+
+void RichTextPane::EndUndoStep() {
+    // A step that changed nothing leaves no Undo that does nothing.
+    if (--m_undoStepDepth == 0 && document()->availableUndoSteps() != m_undoItemsBefore)
+        document()->appendUndoItem(new UndoStepEnd);
 }
 
 void RichTextPane::Paste() { PasteText(ClipboardGetText()); }
@@ -257,12 +290,17 @@ void RichTextPane::SetSelBold(bool bold) {
 }
 
 void RichTextPane::AsOneEdit(const std::function<void()> &edit) {
-    QTextCursor block(document());
+    QTextCursor block = EditBlockAtCaret(textCursor());
     block.beginEditBlock();
+    BeginUndoStep();
+    // An edit that fails half way still ends its block, as one step.
+    const auto end = qScopeGuard([&] {
+        EndUndoStep();
+        block.endEditBlock();
+        // The document tells its changes only at the end of the edit.
+        m_textKnown = false;
+    });
     edit();
-    block.endEditBlock();
-    // The document tells its changes only at the end of the edit.
-    m_textKnown = false;
 }
 
 void RichTextPane::FollowInsertKeyState() { setOverwriteMode(KeyLockState(VK_INSERT)); }
@@ -311,17 +349,35 @@ void RichTextPane::keyPressEvent(QKeyEvent *event) {
     FollowInsertKeyState();
     const QString t = event->text();
     if (t.size() == 1 && !(event->modifiers() & Qt::ControlModifier)) {
-        const QChar ch = WithCapsLock(t[0], event->modifiers() & Qt::ShiftModifier);
-        if (ch.unicode() >= 32 || ch == u'\r' || ch == u'\t' || ch == u'\b') emit KeyPress(AnsiCodec::charCode(ch));
-        if (ch != t[0]) {
-            QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString(ch), event->isAutoRepeat(),
-                            quint16(event->count()));
-            QPlainTextEdit::keyPressEvent(&typed);
-            event->setAccepted(typed.isAccepted());
-            return;
-        }
+        TypeKey(event, WithCapsLock(t[0], event->modifiers() & Qt::ShiftModifier));
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
+    const auto type = [&] {
+        // What the typing aid puts in goes with the key.
+        const QScopedValueRollback<bool> typing(m_typing, true);
+        if (ch.unicode() >= 32 || ch == u'\r' || ch == u'\t' || ch == u'\b') emit KeyPress(AnsiCodec::charCode(ch));
+        if (ch == event->text()[0]) {
+            QPlainTextEdit::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString(ch), event->isAutoRepeat(),
+                        quint16(event->count()));
+        QPlainTextEdit::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+    };
+    // An overwriting key takes a character out and puts its own in: one
+    // undo step, so that Undo never shows the line without either.
+    if (!overwriteMode() || !(ch.isPrint() || ch == u'\t')) {
+        type();
+        return;
+    }
+    AsOneEdit(type);
+    // The caret is laid out only now that the edit has ended.
+    ensureCursorVisible();
 }
 
 void RichTextPane::focusInEvent(QFocusEvent *event) {

@@ -39,7 +39,9 @@ public:
     int SelLength() const;
     void SetSelLength(int length);
     QString SelText() const;
-    // Replaces the selection (or inserts at the caret); the caret ends behind it.
+    // Replaces the selection (or inserts at the caret); the caret ends behind
+    // it. An undo step of its own, except for what the typing aid puts in
+    // while a key is typed: that stays with the key.
     void SetSelText(const QString &text);
     // Replaces the selection by the clipboard's plain text; with no text on
     // the clipboard nothing happens. The paste keys and dropped text take
@@ -66,7 +68,8 @@ public:
     void SetHideSelection(bool hide);
 
     // Runs `edit` (selections, colours, text changes through this pane) as
-    // one step of the pane's own undo.
+    // one step of the pane's own undo, which neither the edit before it nor
+    // the typing after it joins.
     void AsOneEdit(const std::function<void()> &edit);
 
     // Typing overwrites while the Insert key's state is on; the Insert key
@@ -107,6 +110,13 @@ protected:
 
 private:
     void PasteText(const QString &text);
+    // Puts in the typed character `ch` of `event`.
+    void TypeKey(QKeyEvent *event, QChar ch);
+    // Inside an edit block: mark where the changes of an undo step begin and
+    // end. The outermost end closes the step, so that the toolkit, which
+    // joins an insertion to the one it touches, joins nothing to it.
+    void BeginUndoStep();
+    void EndUndoStep();
     QTextCursor CursorFor(int start, int length) const;
     void OnContentsChange(int position, int removed, int added);
     // One edit (a load, a paste, a whole-text write) is one change.
@@ -142,6 +152,9 @@ private:
     bool m_dataChanged = false;
     bool m_hideSelection = true;
     bool m_textChangePending = false;
+    bool m_typing = false;         // a typed key is being put in
+    int m_undoStepDepth = 0;
+    int m_undoItemsBefore = 0;     // undo history length when the step began
 };
 
 }  // namespace brennvik

@@ -52,6 +52,7 @@ void RichTextPane::WriteText(const QString &text, bool fresh) {
     // rewriting all.
     QTextCursor c = end;
     c.beginEditBlock();
+    BeginUndoStep();
     const bool plain = WriteRuns(c, text, runs, format);
     if (!wasEmpty && !(m_formatsUniform && m_uniformFormat == format)) {
         const auto [first, last] = OtherFormats(format, 0, d->characterCount() - 1);
@@ -70,6 +71,7 @@ void RichTextPane::WriteText(const QString &text, bool fresh) {
         const QTextBlock next = changed.next().isValid() ? changed.next() : changed;
         TellLayout(c, changed.position(), next.position() + next.length() - 1);
     }
+    EndUndoStep();
     c.endEditBlock();
     if (fresh) {
         d->setUndoRedoEnabled(true);

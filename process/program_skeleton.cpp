@@ -101,20 +101,26 @@ void ProcessUGC_Click() {
         RichTextPane *paneA = doc->txtText;
         // In the two-turret view turret B's lines go to its own pane.
         RichTextPane *paneB = plainView ? doc->txtText : doc->txtTextB;
-        if (g_Bturret && plainView) doc->ActivePane()->SetSelText(QStringLiteral("G13 (-----< A:TURRET >-----)\r\n"));
-        BuildSkeletonStart();
-        paneA->SetSelText(g_OutputBlock);
-        const int caret = paneA->SelStart();
-        if (g_Bturret) {
-            BuildSkeletonTurretAEnd(plainView);
-            paneA->SetSelText(g_OutputBlock);
-            BuildSkeletonTurretBStart();
-            paneB->SetSelText(g_OutputBlock);
-        }
-        BuildSkeletonProgramEnd(plainView);
-        paneB->SetSelText(g_OutputBlock);
-        // Behind everything, in the two-turret view behind "NEND M02".
-        AppendAtProgramEnd(graphicBlock);
+        int caret = 0;
+        // One Undo takes the skeleton back out of each pane it went into.
+        paneA->AsOneEdit([&] {
+            paneB->AsOneEdit([&] {
+                if (g_Bturret && plainView) doc->ActivePane()->SetSelText(QStringLiteral("G13 (-----< A:TURRET >-----)\r\n"));
+                BuildSkeletonStart();
+                paneA->SetSelText(g_OutputBlock);
+                caret = paneA->SelStart();
+                if (g_Bturret) {
+                    BuildSkeletonTurretAEnd(plainView);
+                    paneA->SetSelText(g_OutputBlock);
+                    BuildSkeletonTurretBStart();
+                    paneB->SetSelText(g_OutputBlock);
+                }
+                BuildSkeletonProgramEnd(plainView);
+                paneB->SetSelText(g_OutputBlock);
+                // Behind everything, in the two-turret view behind "NEND M02".
+                AppendAtProgramEnd(graphicBlock);
+            });
+        });
         paneA->SetSelStart(caret);
     } catch (const RuntimeError &error) {
         ShowErrorMessage(error.number());

@@ -80,8 +80,11 @@ const ProcessFormSetup kZeroOffsetZ = ZeroOffsetSetup(
 void InsertCallWithSubprogram(const QString &call, const QString &subprogram) {
     RichTextPane *pane = ActivePaneOfCurrentDocument();
     const int start = pane->SelStart();
-    pane->SetSelText(call);
-    AppendAtProgramEnd(subprogram);
+    // One Undo takes back both.
+    pane->AsOneEdit([&] {
+        pane->SetSelText(call);
+        AppendAtProgramEnd(subprogram);
+    });
     pane->SetSelStart(start);
 }
 

@@ -3,6 +3,7 @@
 // drawing its construction.
 #include "calc_tangent/frmLineR.h"
 #include "calculator_window_fixture.h"
+#include "support/undo_steps.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +42,21 @@ TEST_F(frmLineRTest, EnterOrderResultsAndEveryInsert) {
                               "N000 G0* X10 Z14.582 L5\r\n"
                               " I-2 K-4.583\r\n"
                               "\r\n");
+}
+
+// Typing behind a calculator's insertion was taken back with it by one Undo.
+TEST_F(frmLineRTest, EachInsertIsUndoneOnItsOwn) {
+    frmLineR *w = OpenWithExample();
+    ASSERT_TRUE(w);
+    m_pane->LoadText(m_pane->Text());  // as opened: nothing to undo yet
+    m_pane->SetSelStart(5);
+    HeldTexts held(m_pane);
+    held.Edit([&] { QTest::keyClicks(m_pane, "(p)"); });
+    held.Edit([&] { w->Command1->click(); });
+    held.Edit([&] { w->Command3->click(); });
+    held.Edit([&] { QTest::keyClicks(m_pane, "q"); });
+    EXPECT_EQ(held.Held().last().toStdString(), "AAA\r\n(P) X10 Z0\r\n X6 Z10\r\nQBBB\r\n");
+    held.ExpectEachUndoShowsTheTextBefore();
 }
 
 TEST_F(frmLineRTest, XYPlaneRelabelsAndInsertsYAndJ) {

@@ -1,8 +1,11 @@
 #include "editing_fixture.h"
+#include "support/undo_steps.h"
 
 #include "editing/editing_commands.h"
 #include "editing/document_search.h"
 #include "editing/frmFind.h"
+#include "platform/Clipboard.h"
+#include "platform/KeyboardLocks.h"
 #include "workspace/frmMain.h"
 #include "workspace/workspace_state.h"
 
@@ -106,6 +109,52 @@ TEST_F(EditCommandsTest, AutoNumberingMenuAndToolbarButtonAreOneSwitch) {
     EXPECT_FALSE(g_AutoSequenceNo);
     EXPECT_FALSE(button->isChecked());
     EXPECT_FALSE(menu->isChecked());
+}
+
+// One Undo of the Edit menu took back a paste with the typing before it,
+// or two insertions of a menu side by side.
+TEST_F(EditCommandsTest, EachUndoOfTheEditMenuTakesBackOneEdit) {
+    RichTextPane *pane = OpenDocument(QStringLiteral("N1\r\n"));
+    FocusPane(pane);
+    UseInProcessKeyStates(true, false, false);
+    pane->SetSelStart(4);
+    HeldTexts held(pane);
+    const auto paste = [&](const char *text) {
+        ClipboardSetText(QString::fromUtf8(text));
+        m_main->mnuEditPaste_Click();
+    };
+    held.Edit([&] { QTest::keyClicks(pane, "abc"); });
+    held.Edit([&] { paste("XY"); });
+    held.Edit([&] { paste("Z1"); });
+    held.Edit([&] { m_main->Entry(QStringLiteral("GcodeG04"))->trigger(); });
+    held.Edit([&] { m_main->Entry(QStringLiteral("GcodeG04"))->trigger(); });
+    held.Edit([&] {
+        pane->Select(4, 3);
+        m_main->mnuEditCut_Click();
+    });
+    held.Edit([&] { QTest::keyClicks(pane, "w"); });
+    EXPECT_EQ(held.Held().last().toStdString(), "N1\r\nWXYZ1G04 FG04 F");
+    held.ExpectEachUndoShowsTheTextBefore([&] { m_main->mnuEditUndo_Click(); });
+    UseInProcessKeyStates(false, false, false);
+}
+
+// The number or blank the typing aid puts in goes with the key typed, not
+// with the paste before it.
+TEST_F(EditCommandsTest, WhatTheTypingAidPutsInIsUndoneWithItsKey) {
+    RichTextPane *pane = OpenDocument(QString());
+    FocusPane(pane);
+    UseInProcessKeyStates(true, false, false);
+    mnuToolsAutoNo_Click();
+    HeldTexts held(pane);
+    held.Edit([&] { QTest::keyClicks(pane, "g00"); });
+    held.Edit([&] {
+        ClipboardSetText(QStringLiteral("X1"));
+        m_main->mnuEditPaste_Click();
+    });
+    held.Edit([&] { QTest::keyClicks(pane, "z"); });
+    EXPECT_EQ(held.Held(), QStringList({"", "N000 G00", "N000 G00X1", "N000 G00X1 Z"}));
+    held.ExpectEachUndoShowsTheTextBefore([&] { m_main->mnuEditUndo_Click(); });
+    UseInProcessKeyStates(false, false, false);
 }
 
 TEST_F(EditCommandsTest, BringingDialogsToTheFrontCreatesNone) {

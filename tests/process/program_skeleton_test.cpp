@@ -3,6 +3,7 @@
 // graphic command block at the end of the program.
 #include "support/fixtures.h"
 #include "support/text_lines.h"
+#include "support/undo_steps.h"
 
 #include "editing/turret_view.h"
 #include "platform/AnsiCodec.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace brennvik {
 namespace {
@@ -124,6 +126,20 @@ TEST_F(ProgramSkeletonTest, TwoTurretViewPutsTheBlockIntoTheTrailer) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString expected = Lines({"O1", "G13"}) + paneA + Lines({"G14"}) + paneB + Lines({"NEND M02", "%"}) + block;
     EXPECT_EQ(saved.readAll(), AnsiCodec::encode(expected).bytes);
+}
+
+// The skeleton's pieces, and the graphic block put behind the program,
+// were so many undo steps: one Undo showed the program with part of it.
+TEST_F(ProgramSkeletonTest, OneUndoTakesBackTheWholeSkeleton) {
+    frmDocument *doc = OpenDocument(Lines({"O1", "%"}), 4);
+    g_Bturret = true;
+    HeldTexts held(doc->txtText);
+    held.Edit([&] { QTest::keyClicks(doc->txtText, "(A)"); });
+    held.Edit([&] { RunConfirmed(true); });
+    held.Edit([&] { QTest::keyClicks(doc->txtText, "b"); });
+    EXPECT_TRUE(held.Held()[2].contains(QStringLiteral("G14 (-----< B:TURRET >-----)")));
+    EXPECT_TRUE(held.Held()[2].endsWith(QStringLiteral("NRTS RTS\r\n")));
+    held.ExpectEachUndoShowsTheTextBefore();
 }
 
 TEST_F(ProgramSkeletonTest, CancellingChangesNothing) {

@@ -1,6 +1,7 @@
 // The roughing and finishing commands as the user runs them: from the
 // process menu through the scripted process dialog into the document.
 #include "turning_commands_support.h"
+#include "support/undo_steps.h"
 
 #include "platform/FileDialogs.h"
 #include "platform/Modal.h"
@@ -14,6 +15,7 @@
 #include "workspace/frmMain.h"
 
 #include <QAction>
+#include <QTest>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -223,6 +225,24 @@ TEST_F(TurningCommandsTest, ConfirmedDialogPutsTheBlockAtTheCaret) {
         ExpectBlockAtTheCaret(c.command, c.boxes, c.golden);
         CloseMainWithoutSaving();
     }
+}
+
+// A block put in touching the typing before it was taken back with it by
+// one Undo, and the typing behind it with the block.
+TEST_F(TurningCommandsTest, UndoTakesBackTheBlockAloneBetweenTypings) {
+    StartWithDocument();
+    g_MaterialOD = 60;
+    m_pane->LoadText(m_pane->Text());  // as opened: nothing to undo yet
+    m_pane->SetSelStart(5);
+    HeldTexts held(m_pane);
+    held.Edit([&] { QTest::keyClicks(m_pane, "(x)"); });
+    held.Edit([&] {
+        ASSERT_TRUE(RunCommand("ProcessRoughOD", Confirm({{"ToolNumber", "3"}, {"V", "150"}, {"D", "2"},
+                                                          {"StartX", "40"}, {"EndZ", "-50"}})));
+    });
+    held.Edit([&] { QTest::keyClicks(m_pane, "y"); });
+    EXPECT_TRUE(held.Held()[2].contains(kRoughODGolden));
+    held.ExpectEachUndoShowsTheTextBefore();
 }
 
 TEST_F(TurningCommandsTest, SavedBlockHasTheBytesOfTheGolden) {

@@ -2,6 +2,7 @@
 // through the scripted process dialog into the document, the measuring
 // subprogram at the end of the program in either view.
 #include "process/turning_commands_support.h"
+#include "support/undo_steps.h"
 
 #include "editing/turret_view.h"
 #include "platform/AnsiCodec.h"
@@ -12,6 +13,7 @@
 #include "workspace/program_files.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace brennvik {
 namespace {
@@ -111,6 +113,20 @@ TEST_F(MeasuringCommandsTest, InnerDiameterWorkedExample) {
     EXPECT_EQ(g_OutputBlock, kInnerDiameterSubprogram);
     EXPECT_TRUE(m_msgBoxes.empty());
     EXPECT_EQ(SavedAs("measure.min"), expected.toLatin1());
+}
+
+// The call and the subprogram were two undo steps, the call joined to the
+// typing before it: one Undo showed the call without its subprogram.
+TEST_F(MeasuringCommandsTest, OneUndoTakesBackTheCallWithItsSubprogram) {
+    StartWithDocument();
+    m_pane->LoadText(m_pane->Text());  // as opened: nothing to undo yet
+    m_pane->SetSelStart(5);
+    HeldTexts held(m_pane);
+    held.Edit([&] { QTest::keyClicks(m_pane, "(M)"); });
+    held.Edit([&] { ASSERT_TRUE(RunCommand("ProcessMeasuerInD", Confirm(kInnerDiameterBoxes))); });
+    held.Edit([&] { QTest::keyClicks(m_pane, "Q"); });
+    EXPECT_TRUE(held.Held()[2].endsWith(kInnerDiameterSubprogram));
+    held.ExpectEachUndoShowsTheTextBefore();
 }
 
 // The call has no line end of its own: what followed the selection stays
