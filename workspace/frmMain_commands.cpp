@@ -5,6 +5,7 @@
 #include "document_windows.h"
 #include "external_tools.h"
 #include "frmDocument.h"
+#include "menu_text.h"
 #include "platform/FontDialog.h"
 #include "platform/FontFallback.h"
 #include "platform/RichTextPane.h"
@@ -46,7 +47,8 @@ void frmMain::UpdateWindowList() {
     int n = 0;
     for (frmDocument *doc : docs) {
         ++n;
-        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(n).arg(doc->Caption()), mnuView);
+        // The number is the entry's access key; the caption shows as it is.
+        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(n).arg(LiteralMenuText(doc->Caption())), mnuView);
         entry->setObjectName(QStringLiteral("mnuWindowList_%1").arg(n));
         entry->setCheckable(true);
         entry->setChecked(doc == active);

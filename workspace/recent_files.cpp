@@ -1,6 +1,7 @@
 #include "recent_files.h"
 
 #include "frmMain.h"
+#include "menu_text.h"
 #include "workspace_state.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@ QString RecentFileCaption(const QAction *entry) { return entry->data().toString(
 
 void SetRecentFileCaption(QAction *entry, const QString &caption) {
     entry->setData(caption);
-    entry->setText(QString(caption).replace(u'&', QStringLiteral("&&")));
+    entry->setText(LiteralMenuText(caption));
 }
 
 QStringList PushRecentFile(const QStringList &captions, const QString &path) {

@@ -4,6 +4,7 @@
 #include "platform/RichTextPane.h"
 #include "platform/SettingsStore.h"
 #include "workspace/document_slots.h"
+#include "workspace/document_windows.h"
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
 #include "workspace/program_files.h"
@@ -335,6 +336,22 @@ TEST_F(ProgramFilesTest, ARecentPathHoldingAnAmpersandShowsAsItIs) {
     EXPECT_EQ(m->mnuFileRecentFile[1]->iconText(), path);
     m->mnuFileRecentFile_Click(1);
     EXPECT_EQ(Doc(1)->txtText->Text(), "N1\r\n");
+}
+
+// The View menu's window list took "&" in a caption for an access key:
+// "/TMP/X/A&B.MIN" showed as "/TMP/X/AB.MIN" with the B underlined.
+TEST_F(ProgramFilesTest, TheWindowListShowsACaptionHoldingAnAmpersandAsItIs) {
+    const QString path = WriteFile("R&D & a&&b.min", "N1\r\n");
+    frmMain *m = StartMain();
+    OpenFileInNewDocument(path);
+    m->mnuFileNew_Click();
+    m->UpdateWindowList();
+    QAction *entry = m->Entry("mnuWindowList_1");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->iconText(), "1 " + path.toUpper());  // the text the menu shows, access keys taken out
+    EXPECT_TRUE(entry->text().startsWith(QStringLiteral("&1 ")));  // the number stays the access key
+    entry->trigger();
+    EXPECT_EQ(ActiveDocumentWindow(), Doc(1));
 }
 
 TEST_F(ProgramFilesTest, AnEntryShowsOnlyWhileItHoldsAPath) {
