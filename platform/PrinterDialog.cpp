@@ -18,14 +18,20 @@ PrinterSetupResponder &Responder() {
 
 bool RunDialog(QPrinter *printer) {
     QPrintDialog dialog(printer, QApplication::activeWindow());
-    // Only the printer and its properties are set up here; what to print is
-    // always the whole listing. The properties button, where the toolkit
-    // keeps the paper and the orientation, shows only with the page size.
+    // Only the printer and its properties are set up here. The properties
+    // button, where the toolkit keeps the paper and the orientation, shows
+    // only with the page size.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setWindowTitle(QStringLiteral("プリンターの設定"));
-    // Choosing prints nothing yet: the button only confirms the choice.
-    for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>())
+    for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+        // Choosing prints nothing yet: the button only confirms the choice.
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        // The button that opens the toolkit's print options (a page range,
+        // copies, collating, reverse order, odd or even pages) goes: File >
+        // プリント always prints the whole listing once, in page order.
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::ResetRole) b->hide();
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 }  // namespace

@@ -15,8 +15,11 @@
 #include "workspace/printing.h"
 #include "workspace/workspace_state.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -386,6 +389,46 @@ TEST_F(PrintSettingTest, TheRealSetUpDialogOffersTheOrientationInItsProperties) 
     EXPECT_EQ(g_PrinterOrientation, 2);
     EXPECT_EQ(choose("portrait", true), "landscape");
     EXPECT_EQ(g_PrinterOrientation, 1);
+}
+
+// Behind its options button the toolkit's dialog offered a page range,
+// copies, collating, reverse order and odd or even pages, which プリント
+// never took: pages 2 to 2 still printed every page.
+TEST_F(PrintSettingTest, TheRealSetUpDialogOffersNoChoiceThatPrintingIgnores) {
+    StartMain();
+    PrintSetting *w = Open();
+    SetPrinterSetupResponder({});
+    const QString pdf = m_dir.filePath(QStringLiteral("whole.pdf"));
+    Printer::Instance().Device()->setOutputFileName(pdf);
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        QDialog *dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())); }));
+        // Every button of the dialog's row a user could press, but to confirm or cancel.
+        for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                if (b->isVisible() && box->buttonRole(b) != QDialogButtonBox::AcceptRole &&
+                    box->buttonRole(b) != QDialogButtonBox::RejectRole) {
+                    offered << b->text();
+                    b->click();
+                }
+        // Page numbers and copies are spin boxes; collating and reverse order check boxes.
+        for (QAbstractSpinBox *box : dialog->findChildren<QAbstractSpinBox *>())
+            if (box->isVisible()) offered << box->objectName();
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            if (box->isVisible()) offered << box->objectName();
+        dialog->accept();
+    });
+    ClickControl(w, "Command1");
+    EXPECT_EQ(offered, QStringList());
+    ClickControl(w, "Command4");
+
+    m_main->mnuFileNew_Click();
+    g_Documents[g_CurrentDocument]->txtText->SetText(QString(QStringLiteral("N1 G00 X0\r\n")).repeated(200));
+    m_main->mnuFilePrint_Click();
+    ASSERT_GE(g_PageNo, 2);
+    const QString info = Output(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(g_PageNo)))) << info.toStdString();
 }
 
 }  // namespace
