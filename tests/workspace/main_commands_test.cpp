@@ -2,6 +2,7 @@
 // screen font, the window list, the external calculator, help files and the
 // about box.
 #include "documents_fixture.h"
+#include "real_font_dialog.h"
 
 #include "platform/FontDialog.h"
 #include "platform/KeyboardLocks.h"
@@ -144,6 +145,37 @@ TEST_F(MainCommandsTest, ScreenFontOfTenAndAHalfStoresTenAndChangesTheActiveWind
     EXPECT_EQ(g_Documents[2]->txtText->font().pointSize(), 10);
     CloseMain();
     EXPECT_EQ(StoredSetting("Settings", "ScreenFontSize"), "10");
+}
+
+// The toolkit's size box dropped a decimal point: "10.5" typed became 105
+// points for the panes.
+TEST_F(MainCommandsTest, ASizeTypedWithADecimalPointGoesToTheNearestWholePoint) {
+    frmMain *m = StartMain();
+    m->mnuFileNew_Click();
+    SetFontDialogResponder({});
+    const struct {
+        FontDialogAnswer answer;
+        const char *shown;  // in the size box at OK
+        int32_t stored;
+    } cases[] = {
+        {{"10.5"}, "10.5", 10},
+        {{"11.5"}, "11.5", 12},
+        {{"9.25"}, "9.25", 9},
+        {{"10."}, "10.", 10},
+        {{"13"}, "13", 13},
+        // Another face chosen afterwards keeps the size typed.
+        {{"10.5", nullptr, true}, "10.5", 10},
+        {{"11.5", nullptr, true}, "11.5", 12},
+        {{nullptr, "16"}, "16", 16},
+    };
+    for (const auto &c : cases) {
+        QString shown;
+        AnswerNextFontDialog(c.answer, &shown);
+        m->RunCommand(QStringLiteral("mnuFileFont"));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(g_ScreenFontSize, c.stored) << c.shown;
+        EXPECT_EQ(g_Documents[1]->txtText->font().pointSize(), c.stored) << c.shown;
+    }
 }
 
 // The dialog used to open on the toolkit's default face, as the stored one is

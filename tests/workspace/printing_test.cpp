@@ -1,6 +1,7 @@
 // Printing from the File menu into a PDF file, read back as text, and the
 // print-settings window.
 #include "documents_fixture.h"
+#include "real_font_dialog.h"
 
 #include "platform/FontDialog.h"
 #include "platform/FontFallback.h"
@@ -301,6 +302,23 @@ TEST_F(PrintSettingTest, PrintFontTakesTheChosenNameAndWholePoints) {
     ClickControl(w, "Command2");
     EXPECT_EQ(g_PrintFontName, "Noto Serif CJK JP");
     EXPECT_EQ(g_PrintFontSize, 10);
+}
+
+TEST_F(PrintSettingTest, APrintFontSizeTypedWithADecimalPointGoesToTheNearestWholePoint) {
+    StartMain();
+    PrintSetting *w = Open();
+    SetFontDialogResponder({});
+    const struct {
+        const char *typed;
+        int32_t stored;
+    } cases[] = {{"10.5", 10}, {"11.5", 12}, {"14", 14}};
+    for (const auto &c : cases) {
+        QString shown;
+        AnswerNextFontDialog({c.typed}, &shown);
+        ClickControl(w, "Command2");
+        EXPECT_EQ(shown, c.typed);
+        EXPECT_EQ(g_PrintFontSize, c.stored) << c.typed;
+    }
 }
 
 TEST_F(PrintSettingTest, ThePrinterChosenInTheSetUpDialogIsThePrinterThatPrints) {
