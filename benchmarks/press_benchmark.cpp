@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -433,17 +434,39 @@ void Save(benchmark::State &state) {
     s.CloseAll();
 }
 
-void TypeInTheMiddle(benchmark::State &state) {
+// One key typed in the middle of the program, as a key press runs it;
+// with `overwrite` it takes the place of the character behind the caret.
+void TypeKeysInTheMiddle(benchmark::State &state, bool overwrite) {
     Session &s = Session::Get();
     frmDocument *doc = s.Open(Lines(state));
     RichTextPane *pane = doc->txtText;
     pane->SetSelStart(int(pane->Text().size() / 2));
     s.FocusPane(doc);
+    UseInProcessKeyStates(false, false, overwrite);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
         QCoreApplication::sendEvent(pane, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
         QCoreApplication::sendEvent(pane, &release);
+        Settle();
+    }
+    UseInProcessKeyStates(false, false, false);
+    s.CloseAll();
+}
+
+void TypeInTheMiddle(benchmark::State &state) { TypeKeysInTheMiddle(state, false); }
+void OverwriteInTheMiddle(benchmark::State &state) { TypeKeysInTheMiddle(state, true); }
+
+// Edit > 貼り付け of one program line in the middle of the program.
+void PasteInTheMiddle(benchmark::State &state) {
+    Session &s = Session::Get();
+    frmDocument *doc = s.Open(Lines(state));
+    RichTextPane *pane = doc->txtText;
+    pane->SetSelStart(int(pane->Text().size() / 2));
+    s.FocusPane(doc);
+    QApplication::clipboard()->setText(QStringLiteral("N000 G01 X12.5 Z-3. F0.2\r\n"));
+    for (auto _ : state) {
+        s.Main()->RunCommand(QStringLiteral("mnuEditPaste"));
         Settle();
     }
     s.CloseAll();
@@ -530,6 +553,8 @@ BENCHMARK(CompareLongLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 BENCHMARK(ChooseConditionFile)->Unit(benchmark::kMillisecond)->Iterations(200)->Arg(0)->Arg(1);
 BENCHMARK(Save)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(TypeInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
+BENCHMARK(OverwriteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
+BENCHMARK(PasteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(AwkReplaceAllRare)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(AwkReplaceAllCommon)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(PerlSizeShift)->Apply([](auto *b) { Sizes(b, 5); });
