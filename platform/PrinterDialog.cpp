@@ -3,10 +3,12 @@
 #include "Printer.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace brennvik {
 
@@ -16,8 +18,28 @@ PrinterSetupResponder &Responder() {
     return responder;
 }
 
+// The properties the dialog opens hold, beside the paper and the
+// orientation, a tab of the print service's job options (when to print,
+// billing, priority, banner pages), which no listing written to a PDF file
+// takes: the tab is taken out when the properties are made ready to show.
+class JobOptionsRemover : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::ChildPolished)
+            for (QTabWidget *tabs : static_cast<QChildEvent *>(event)->child()->findChildren<QTabWidget *>())
+                for (int i = tabs->count() - 1; i >= 0; --i)
+                    if (tabs->widget(i)->inherits("QCupsJobWidget")) tabs->removeTab(i);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 bool RunDialog(QPrinter *printer) {
     QPrintDialog dialog(printer, QApplication::activeWindow());
+    JobOptionsRemover remover;
+    dialog.installEventFilter(&remover);
     // Only the printer and its properties are set up here. The properties
     // button, where the toolkit keeps the paper and the orientation, shows
     // only with the page size.

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -411,7 +412,8 @@ TEST_F(PrintSettingTest, TheRealSetUpDialogOffersTheOrientationInItsProperties) 
 
 // Behind its options button the toolkit's dialog offered a page range,
 // copies, collating, reverse order and odd or even pages, which プリント
-// never took: pages 2 to 2 still printed every page.
+// never took: pages 2 to 2 still printed every page. Its properties held
+// the print service's job options, which a PDF file never takes.
 TEST_F(PrintSettingTest, TheRealSetUpDialogOffersNoChoiceThatPrintingIgnores) {
     StartMain();
     PrintSetting *w = Open();
@@ -435,6 +437,21 @@ TEST_F(PrintSettingTest, TheRealSetUpDialogOffersNoChoiceThatPrintingIgnores) {
             if (box->isVisible()) offered << box->objectName();
         for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
             if (box->isVisible()) offered << box->objectName();
+        // Its properties for a PDF file: the paper and orientation page only.
+        QTimer::singleShot(0, [&] {
+            QDialog *page = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                page = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                return page && page != dialog;
+            }));
+            auto *tabs = page->findChild<QTabWidget *>();
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i) && !tabs->widget(i)->findChild<QRadioButton *>(QStringLiteral("portrait")))
+                    offered << tabs->tabText(i);
+            page->reject();
+        });
+        dialog->findChild<QPushButton *>(QStringLiteral("properties"))->click();
         dialog->accept();
     });
     ClickControl(w, "Command1");
