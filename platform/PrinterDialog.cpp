@@ -20,8 +20,9 @@ PrinterSetupResponder &Responder() {
 
 // The properties the dialog opens hold, beside the paper and the
 // orientation, a tab of the print service's job options (when to print,
-// billing, priority, banner pages), which no listing written to a PDF file
-// takes: the tab is taken out when the properties are made ready to show.
+// billing, priority, banner pages): no part of setting up the printer, and
+// lost on a listing written to a PDF file. The tab is taken out when the
+// properties are made ready to show.
 class JobOptionsRemover : public QObject {
 public:
     using QObject::QObject;
