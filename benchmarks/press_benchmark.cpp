@@ -434,14 +434,21 @@ void Save(benchmark::State &state) {
     s.CloseAll();
 }
 
-// One key typed in the middle of the program, as a key press runs it;
-// with `overwrite` it takes the place of the character behind the caret.
-void TypeKeysInTheMiddle(benchmark::State &state, bool overwrite) {
+// The program opened, its pane A focused with the caret in the middle.
+RichTextPane *OpenWithTheCaretInTheMiddle(benchmark::State &state) {
     Session &s = Session::Get();
     frmDocument *doc = s.Open(Lines(state));
     RichTextPane *pane = doc->txtText;
     pane->SetSelStart(int(pane->Text().size() / 2));
     s.FocusPane(doc);
+    return pane;
+}
+
+// One key typed in the middle of the program, as a key press runs it;
+// with `overwrite` it takes the place of the character behind the caret.
+void TypeKeysInTheMiddle(benchmark::State &state, bool overwrite) {
+    Session &s = Session::Get();
+    RichTextPane *pane = OpenWithTheCaretInTheMiddle(state);
     UseInProcessKeyStates(false, false, overwrite);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
@@ -460,10 +467,7 @@ void OverwriteInTheMiddle(benchmark::State &state) { TypeKeysInTheMiddle(state, 
 // Edit > 貼り付け of one program line in the middle of the program.
 void PasteInTheMiddle(benchmark::State &state) {
     Session &s = Session::Get();
-    frmDocument *doc = s.Open(Lines(state));
-    RichTextPane *pane = doc->txtText;
-    pane->SetSelStart(int(pane->Text().size() / 2));
-    s.FocusPane(doc);
+    OpenWithTheCaretInTheMiddle(state);
     QApplication::clipboard()->setText(QStringLiteral("N000 G01 X12.5 Z-3. F0.2\r\n"));
     for (auto _ : state) {
         s.Main()->RunCommand(QStringLiteral("mnuEditPaste"));

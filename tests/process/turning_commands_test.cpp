@@ -15,7 +15,6 @@
 #include "workspace/frmMain.h"
 
 #include <QAction>
-#include <QTest>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace brennvik {
 namespace {
