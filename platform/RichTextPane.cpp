@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brennvik {
 
@@ -208,29 +209,38 @@ QTextCursor RichTextPane::CursorFor(int start, int length) const {
     return c;
 }
 
-int RichTextPane::SelStart() const { return ToTextPosition(textCursor().selectionStart()); }
+int RichTextPane::SelStart() const { return ToTextPosition(Caret().selectionStart()); }
 
-void RichTextPane::SetSelStart(int position) { setTextCursor(CursorFor(position, 0)); }
+void RichTextPane::SetSelStart(int position) { PlaceCaret(CursorFor(position, 0)); }
 
 int RichTextPane::SelLength() const {
-    const QTextCursor c = textCursor();
+    const QTextCursor c = Caret();
     return ToTextPosition(c.selectionEnd()) - ToTextPosition(c.selectionStart());
 }
 
-void RichTextPane::SetSelLength(int length) { setTextCursor(CursorFor(SelStart(), length)); }
+void RichTextPane::SetSelLength(int length) { PlaceCaret(CursorFor(SelStart(), length)); }
 
-void RichTextPane::Select(int start, int length) { setTextCursor(CursorFor(start, length)); }
+void RichTextPane::Select(int start, int length) { PlaceCaret(CursorFor(start, length)); }
 
-QString RichTextPane::SelText() const { return FromEditorText(textCursor().selectedText()); }
+QString RichTextPane::SelText() const { return FromEditorText(Caret().selectedText()); }
 
 void RichTextPane::SetSelText(const QString &text) {
-    QTextCursor c = textCursor();
+    QTextCursor c = Caret();
     const auto insert = [&] { c.insertText(ToEditorText(text)); };
     if (m_typing) insert();
     else AsOneEdit(insert);
     // Inside an outer edit the document tells its change only at its end.
     m_textKnown = false;
-    setTextCursor(c);
+    PlaceCaret(c);
+}
+
+void RichTextPane::PlaceCaret(const QTextCursor &caret) {
+    if (!InsideEdit()) {
+        setTextCursor(caret);
+        return;
+    }
+    m_heldCaret = caret;
+    m_caretHeld = true;
 }
 
 void RichTextPane::BeginUndoStep() {
@@ -257,7 +267,7 @@ bool RichTextPane::canInsertFromMimeData(const QMimeData *source) const { return
 void RichTextPane::insertFromMimeData(const QMimeData *source) { PasteText(PlainTextOf(source)); }
 
 int RichTextPane::SelColor() const {
-    const QTextCursor sel = textCursor();
+    const QTextCursor sel = Caret();
     if (!sel.hasSelection()) return BgrFromColor(sel.charFormat().foreground().color());
     int colour = -1;
     // The format of the character behind each position of the selection.
@@ -274,31 +284,43 @@ int RichTextPane::SelColor() const {
 void RichTextPane::SetSelColor(int bgr) {
     QTextCharFormat f;
     f.setForeground(ColorFromBgr(bgr));
-    QTextCursor c = textCursor();
-    c.mergeCharFormat(f);
-    if (!c.hasSelection()) mergeCurrentCharFormat(f);
+    MergeSelFormat(f);
 }
 
-bool RichTextPane::SelBold() const { return textCursor().charFormat().fontWeight() >= QFont::Bold; }
+bool RichTextPane::SelBold() const { return Caret().charFormat().fontWeight() >= QFont::Bold; }
 
 void RichTextPane::SetSelBold(bool bold) {
     QTextCharFormat f;
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    QTextCursor c = textCursor();
-    c.mergeCharFormat(f);
-    if (!c.hasSelection()) mergeCurrentCharFormat(f);
+    MergeSelFormat(f);
+}
+
+void RichTextPane::MergeSelFormat(const QTextCharFormat &format) {
+    QTextCursor c = Caret();
+    c.mergeCharFormat(format);
+    if (c.hasSelection()) return;
+    // The caret carries the format typing takes.
+    if (InsideEdit()) PlaceCaret(c);
+    else mergeCurrentCharFormat(format);
 }
 
 void RichTextPane::AsOneEdit(const std::function<void()> &edit) {
-    QTextCursor block = EditBlockAtCaret(textCursor());
+    QTextCursor block = EditBlockAtCaret(Caret());
     block.beginEditBlock();
+    ++m_editDepth;
     BeginUndoStep();
     // An edit that fails half way still ends its block, as one step.
     const auto end = qScopeGuard([&] {
         EndUndoStep();
+        --m_editDepth;
         block.endEditBlock();
         // The document tells its changes only at the end of the edit.
         m_textKnown = false;
+        // Now that the layout has taken the step in, the caret can be laid out.
+        if (!InsideEdit() && m_caretHeld) {
+            m_caretHeld = false;
+            setTextCursor(std::exchange(m_heldCaret, QTextCursor()));
+        }
     });
     edit();
 }
@@ -356,10 +378,13 @@ void RichTextPane::keyPressEvent(QKeyEvent *event) {
 }
 
 void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
-    const auto type = [&] {
-        // What the typing aid puts in goes with the key.
-        const QScopedValueRollback<bool> typing(m_typing, true);
+    const auto typingAid = [&] {
         if (ch.unicode() >= 32 || ch == u'\r' || ch == u'\t' || ch == u'\b') emit KeyPress(AnsiCodec::charCode(ch));
+    };
+    // What the typing aid puts in goes with the key.
+    const QScopedValueRollback<bool> typing(m_typing, true);
+    if (!overwriteMode() || !(ch.isPrint() || ch == u'\t')) {
+        typingAid();
         if (ch == event->text()[0]) {
             QPlainTextEdit::keyPressEvent(event);
             return;
@@ -368,16 +393,20 @@ void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
                         quint16(event->count()));
         QPlainTextEdit::keyPressEvent(&typed);
         event->setAccepted(typed.isAccepted());
-    };
-    // An overwriting key takes a character out and puts its own in: one
-    // undo step, so that Undo never shows the line without either.
-    if (!overwriteMode() || !(ch.isPrint() || ch == u'\t')) {
-        type();
         return;
     }
-    AsOneEdit(type);
-    // The caret is laid out only now that the edit has ended.
-    ensureCursorVisible();
+    // An overwriting key takes a character out and puts its own in: one
+    // undo step, so that Undo never shows the line without either. The pane
+    // puts it in itself: the toolkit's key lays out the caret's line at
+    // once, which inside the step is not laid out anew yet.
+    AsOneEdit([&] {
+        typingAid();
+        QTextCursor c = Caret();
+        if (!c.hasSelection() && !c.atBlockEnd()) c.deleteChar();
+        c.insertText(QString(ch));
+        PlaceCaret(c);
+    });
+    event->accept();
 }
 
 void RichTextPane::focusInEvent(QFocusEvent *event) {

@@ -69,8 +69,13 @@ public:
 
     // Runs `edit` (selections, colours, text changes through this pane) as
     // one step of the pane's own undo, which neither the edit before it nor
-    // the typing after it joins.
+    // the typing after it joins. The caret and selection `edit` sets are
+    // placed once the step has ended.
     void AsOneEdit(const std::function<void()> &edit);
+
+    // The caret and selection as the pane's interface reads and sets them:
+    // inside an undo step, where the step is to place the editor's caret.
+    QTextCursor Caret() const { return m_caretHeld ? m_heldCaret : textCursor(); }
 
     // Typing overwrites while the Insert key's state is on; the Insert key
     // toggles that state, and a pane takes it over when it gets the focus.
@@ -110,6 +115,14 @@ protected:
 
 private:
     void PasteText(const QString &text);
+    // Moves the caret; inside an undo step it is held until the step ends.
+    // The document tells its layout of the step's changes only then, and
+    // laying out the caret's line before that reads lines that are gone.
+    void PlaceCaret(const QTextCursor &caret);
+    bool InsideEdit() const { return m_editDepth > 0; }
+    // Merges a character format into the selection, or with nothing
+    // selected into the format typing takes.
+    void MergeSelFormat(const QTextCharFormat &format);
     // Puts in the typed character `ch` of `event`.
     void TypeKey(QKeyEvent *event, QChar ch);
     // Inside an edit block: mark where the changes of an undo step begin and
@@ -154,6 +167,9 @@ private:
     bool m_textChangePending = false;
     bool m_typing = false;         // a typed key is being put in
     int m_undoStepDepth = 0;
+    int m_editDepth = 0;           // nesting of AsOneEdit
+    QTextCursor m_heldCaret;       // the caret an undo step is to place
+    bool m_caretHeld = false;
     int m_undoItemsBefore = 0;     // undo history length when the step began
 };
 

@@ -42,7 +42,8 @@ void RichTextPane::WriteText(const QString &text, bool fresh) {
     const QString old = Text();
     const bool wasEmpty = d->isEmpty();
     const QList<ChangedRun> runs = RunsToWrite(old, text, fresh);
-    LeaveCaretAside(fresh);
+    // Inside an undo step the editor's caret and view wait for its end.
+    if (!InsideEdit()) LeaveCaretAside(fresh);
 
     m_writing = true;
     // A text loaded afresh is a change even when it is the same.
@@ -84,18 +85,18 @@ void RichTextPane::WriteText(const QString &text, bool fresh) {
         m_textKnown = true;
     }
     // The toolkit's load lays out the last page to size the scroll bars.
-    if (fresh && isVisible()) LayOutLastPage();
+    if (fresh && isVisible() && !InsideEdit()) LayOutLastPage();
     QTextCursor caret(d);
     if (fresh) caret.setCharFormat(format);
     else caret.setPosition(d->characterCount() - 1);
-    setTextCursor(caret);
+    PlaceCaret(caret);
     m_writing = false;
     TellChange();
 }
 
 QTextCharFormat RichTextPane::RewriteFormat(bool fresh, const QTextCursor &end) const {
     // That of the last character, or for a fresh text that of the caret.
-    QTextCharFormat format = fresh ? textCursor().charFormat() : end.charFormat();
+    QTextCharFormat format = fresh ? Caret().charFormat() : end.charFormat();
     format.clearProperty(QTextFormat::ObjectType);
     format.clearProperty(QTextFormat::ObjectIndex);
     return format;

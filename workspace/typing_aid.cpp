@@ -37,7 +37,7 @@ void ApplyTypingAid(RichTextPane *pane, int keyCode, bool paneB) {
     // copying the whole text on every key.
     const QTextDocument *doc = pane->document();
     QString tail;
-    for (int pos = pane->textCursor().selectionStart(); tail.size() < 2 && pos > 0;) {
+    for (int pos = pane->Caret().selectionStart(); tail.size() < 2 && pos > 0;) {
         const QChar c = doc->characterAt(--pos);
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) tail.prepend(QStringLiteral("\r\n"));
         else tail.prepend(c);

@@ -99,6 +99,36 @@ TEST(PaneUndoTest, OverwritingKeysAreUndoneWhole) {
     UseInProcessKeyStates(false, false, false);
 }
 
+// A caret set inside a step used to be laid out at once, while the step's
+// changes were not yet laid out: on a line the step had lengthened, in a
+// shown pane longer than its window, that killed the program. The step's
+// reads see the caret it set; the editor gets it when the step ends.
+TEST(PaneUndoTest, ACaretSetInsideAStepIsPlacedWhenItEnds) {
+    RichTextPane pane;
+    pane.resize(400, 300);
+    pane.show();
+    QString program;
+    for (int i = 0; i < 300; ++i) program += QStringLiteral("G01 X%1 Z-%1 F0.2\r\n").arg(i);
+    pane.LoadText(program);
+    const int start = int(program.indexOf(QStringLiteral("G01 X5 ")));
+    pane.SetSelStart(start);
+    const QString call = QStringLiteral("N000 CALL OME11 (ID.MEASURE D50)");
+    pane.AsOneEdit([&] {
+        pane.SetSelText(call);
+        const int caret = pane.SelStart();
+        EXPECT_EQ(caret, start + call.size());
+        pane.SetText(pane.Text() + QStringLiteral("NRTS RTS\r\n"));
+        EXPECT_EQ(pane.SelStart(), pane.Text().size());
+        pane.SetSelStart(caret);
+        EXPECT_EQ(pane.SelStart(), caret);
+    });
+    EXPECT_EQ(pane.Text(), program.left(start) + call + program.mid(start) + QStringLiteral("NRTS RTS\r\n"));
+    EXPECT_EQ(pane.textCursor().position(), pane.ToDocumentPosition(start + call.size()));
+    pane.Undo();
+    EXPECT_EQ(pane.Text(), program);
+    EXPECT_FALSE(pane.CanUndo());
+}
+
 TEST(PaneUndoTest, AnEditThatChangesNothingLeavesNoUndo) {
     RichTextPane pane;
     pane.LoadText(QStringLiteral("N1"));
