@@ -92,12 +92,14 @@ frmNeck::frmNeck() : DrawingCalculatorWindow("frmNeck", QStringLiteral("ヌス�
     Recalc();
 }
 
-void frmNeck::Command9_Click() {
-    for (const QString &line : NeckForwardLines(ReadForm())) Insert(line);
-}
+void frmNeck::Command9_Click() { InsertProfile(NeckForwardLines(ReadForm())); }
 
-void frmNeck::Command5_Click() {
-    for (const QString &line : NeckReverseLines(ReadForm())) Insert(line);
+void frmNeck::Command5_Click() { InsertProfile(NeckReverseLines(ReadForm())); }
+
+void frmNeck::InsertProfile(const QStringList &lines) {
+    // The lines go in as one insertion, so that one Undo takes back the
+    // whole profile; without a profile the selection stays.
+    if (!lines.isEmpty()) Insert(lines.join(QString()));
 }
 
 void frmNeck::Command2_Click() { close(); }

@@ -4,6 +4,8 @@
 
 #include "calc_tangent/DrawingCalculatorWindow.h"
 
+#include <QStringList>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,9 @@ public:
 
 protected:
     void Compute(CalcForm &form, Drawing &drawing) override;
+
+private:
+    void InsertProfile(const QStringList &lines);
 };
 
 extern QPointer<frmNeck> g_frmNeck;

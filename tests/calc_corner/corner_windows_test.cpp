@@ -6,6 +6,7 @@
 #include "calc_tangent/CalcPicture.h"
 #include "calc_tangent/qt_printing.h"
 #include "calc_tangent/calculator_window_fixture.h"
+#include "support/undo_steps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -134,6 +135,33 @@ TEST_F(CornerWindowsTest, NeckOpensFromItsEntryAndTheToolbarAndInsertsTheProfile
               "N000 G02 X20.107 Z-0.601 L0.4\r\n"
               "N000 G01 X30 Z-9.168\r\n"
               "\r\n");
+}
+
+// Each line of a batch insert was an undo step of its own: one Undo took
+// back only the last of the three lines.
+TEST_F(CornerWindowsTest, EachBatchInsertOfTheNeckIsOneUndo) {
+    frmNeck *w = OpenFromEntry("Neck", g_frmNeck);
+    ASSERT_TRUE(w);
+    for (const auto &[box, text] :
+         {std::pair{w->Text1, "30"}, {w->Text2, "-20"}, {w->Text3, "1"}, {w->Text4, "30"}, {w->Text5, "40"}})
+        TypeAndEnter(box, text);
+    m_pane->LoadText(m_pane->Text());  // as opened: nothing to undo yet
+    m_pane->SetSelStart(5);
+    HeldTexts held(m_pane);
+    held.Edit([&] { QTest::keyClicks(m_pane, "(a)"); });
+    held.Edit([&] { w->Command9->click(); });
+    held.Edit([&] { w->Command5->click(); });
+    held.Edit([&] { QTest::keyClicks(m_pane, "b"); });
+    EXPECT_EQ(held.Held().last().toStdString(),
+              "AAA\r\n"
+              "(A)N000 G01 X40 Z-10.072\r\n"
+              "N000     X30.267 Z-18.5\r\n"
+              "N000 G02 X32 Z-20 L1\r\n"
+              "N000 G01 X32 Z-20\r\n"
+              "N000 G03 X30.267 Z-18.5 L1\r\n"
+              "N000 G01 X40 Z-10.072\r\n"
+              "BBBB\r\n");
+    held.ExpectEachUndoShowsTheTextBefore();
 }
 
 }  // namespace
