@@ -52,6 +52,8 @@ void frmFind::Form_Load() {
 void frmFind::txtFind_Change() {
     NextFind->setEnabled(!txtFind->text().isEmpty());
     g_FindWhat = txtFind->text();
+    // The finds of another text are no finds of this one.
+    g_HitCount = 0;
 }
 
 void frmFind::NextFind_Click() {

@@ -64,6 +64,22 @@ TEST_F(SearchDialogsTest, FindIsCaseSensitiveAndQuotesWhatItMissed) {
     EXPECT_EQ(Prompts(), QStringList({"\"g01\" は見つかりませんでした。"}));
 }
 
+// A run went on counting the finds of the text before: a changed text that
+// the program does not hold was reported as found once.
+TEST_F(SearchDialogsTest, AChangedTextCountsItsOwnFinds) {
+    RichTextPane *pane = OpenDocument("N0010 G00 X50\r\nN0015 G01 Z-10\r\n");
+    frmFind *f = OpenFind(QString());
+    f->txtFind->setFocus();
+    QTest::keyClicks(f->txtFind, "N0015");
+    f->NextFind->click();
+    EXPECT_EQ(Selection(pane), std::make_pair(15, 5));
+    ASSERT_TRUE(m_msgBoxes.empty());
+    f->txtFind->selectAll();
+    QTest::keyClicks(f->txtFind, "QQQ");
+    f->NextFind->click();
+    EXPECT_EQ(Prompts(), QStringList({"\"QQQ\" は見つかりませんでした。"}));
+}
+
 TEST_F(SearchDialogsTest, FindFromTheCaretFindsTheSelectionItself) {
     RichTextPane *pane = OpenDocument("G01 X1 G01 X2");
     pane->Select(7, 3);
