@@ -115,11 +115,18 @@ void RichTextPane::OnContentsChange(int position, int removed, int added) {
     if (m_formatsUniform && added > 0 &&
         OtherFormats(m_uniformFormat, position, std::min(position + added, document()->characterCount() - 1)).first >= 0)
         m_formatsUniform = false;
+    // An undo step hashes the lines it writes as it writes them: at its end
+    // the change it reports spans all between its first and last edit.
+    if (InsideEdit()) return;
     // A change of format reports its range as replaced by itself: only the
     // lines' hashes tell it from a replacement by as many other characters.
     const bool textDiffers = RehashLines(position, added);
     if (removed == added && !textDiffers) return;
     m_textChangePending = true;
+}
+
+void RichTextPane::TellLinesWritten(int position, int removed, int added) {
+    if (RehashLines(position, added) || removed != added) m_textChangePending = true;
 }
 
 bool RichTextPane::RehashLines(int position, int length) {
@@ -226,7 +233,12 @@ QString RichTextPane::SelText() const { return FromEditorText(Caret().selectedTe
 
 void RichTextPane::SetSelText(const QString &text) {
     QTextCursor c = Caret();
-    const auto insert = [&] { c.insertText(ToEditorText(text)); };
+    const auto insert = [&] {
+        const int from = c.selectionStart();
+        const int removed = c.selectionEnd() - from;
+        c.insertText(ToEditorText(text));
+        TellLinesWritten(from, removed, c.position() - from);
+    };
     if (m_typing) insert();
     else AsOneEdit(insert);
     // Inside an outer edit the document tells its change only at its end.
@@ -312,8 +324,9 @@ void RichTextPane::AsOneEdit(const std::function<void()> &edit) {
     // An edit that fails half way still ends its block, as one step.
     const auto end = qScopeGuard([&] {
         EndUndoStep();
-        --m_editDepth;
+        // The step's change is reported while it still counts as inside.
         block.endEditBlock();
+        --m_editDepth;
         // The document tells its changes only at the end of the edit.
         m_textKnown = false;
         // Now that the layout has taken the step in, the caret can be laid out.
@@ -402,9 +415,12 @@ void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
     AsOneEdit([&] {
         typingAid();
         QTextCursor c = Caret();
-        if (!c.hasSelection() && !c.atBlockEnd()) c.deleteChar();
-        c.insertText(QString(ch));
-        PlaceCaret(c);
+        if (!c.hasSelection() && !c.atBlockEnd()) {
+            c.deleteChar();
+            TellLinesWritten(c.position(), 1, 0);
+            PlaceCaret(c);
+        }
+        SetSelText(QString(ch));
     });
     event->accept();
 }

@@ -134,6 +134,9 @@ private:
     void OnContentsChange(int position, int removed, int added);
     // One edit (a load, a paste, a whole-text write) is one change.
     void TellChange();
+    // An edit took `removed` characters out at `position` and put `added`
+    // in: hashes the lines they stand on, and marks a change of the text.
+    void TellLinesWritten(int position, int removed, int added);
     // Hashes the text of the lines that hold [position, position + length]
     // into their blocks' state; true when one of them differs from before.
     bool RehashLines(int position, int length);

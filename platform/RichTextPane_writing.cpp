@@ -160,7 +160,7 @@ bool RichTextPane::WriteRuns(QTextCursor &c, const QString &text, const QList<Ch
         }
         // The lines written are hashed here, not again for the whole edit.
         const int written = c.position() - from;
-        if (RehashLines(from, written) || written != length) m_textChangePending = true;
+        TellLinesWritten(from, length, written);
         shift += written - length;
     }
     return plain;

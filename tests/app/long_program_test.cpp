@@ -298,12 +298,14 @@ TEST_P(LongProgramStepTest, WritesAtTheCaretAndOneUndoGivesTheProgramBack) {
         const QString before = pane->Text();
         const auto coloursBefore = ColourRuns(pane);
         pane->SetSelStart(caret);
+        pane->SetDataChanged(false);
 
         c.run(*this);
         const auto [text, caretAfter] = c.expected(before, caret);
         EXPECT_EQ(Difference(pane->Text(), text), "");
         EXPECT_EQ(pane->SelStart(), caretAfter);
         EXPECT_EQ(pane->SelLength(), 0);
+        EXPECT_EQ(pane->DataChanged(), !c.colours) << "colours are no change of the program";
         if (c.colours) {
             EXPECT_NE(ColourRuns(pane), coloursBefore);
         }

@@ -124,6 +124,17 @@ TEST(PaneUndoTest, ACaretSetInsideAStepIsPlacedWhenItEnds) {
     });
     EXPECT_EQ(pane.Text(), program.left(start) + call + program.mid(start) + QStringLiteral("NRTS RTS\r\n"));
     EXPECT_EQ(pane.textCursor().position(), pane.ToDocumentPosition(start + call.size()));
+    EXPECT_TRUE(pane.DataChanged());
+    // The step kept what its lines hold: marking them red, as the comparison
+    // does, is no change of the text.
+    pane.SetDataChanged(false);
+    for (const int at : {start, int(pane.Text().size()) - 10}) {
+        pane.Select(at, 8);
+        pane.SetSelColor(0x0000FF);
+    }
+    EXPECT_FALSE(pane.DataChanged());
+    pane.Undo();
+    pane.Undo();
     pane.Undo();
     EXPECT_EQ(pane.Text(), program);
     EXPECT_FALSE(pane.CanUndo());
