@@ -13,12 +13,14 @@
 #include "platform/FileDialogs.h"
 #include "platform/FontDialog.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/Modal.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterDialog.h"
 #include "platform/RichTextPane.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
+#include "process/frmProcess.h"
 #include "process/frmUGC.h"
 #include "workspace/document_slots.h"
 #include "workspace/frmDocument.h"
@@ -476,6 +478,41 @@ void PasteInTheMiddle(benchmark::State &state) {
     s.CloseAll();
 }
 
+// 内径計測 > 半径計測 with the caret at the start of a line in the middle:
+// from 実行 in its dialog until the command has put the call at the caret
+// and the subprogram at the end, placed the caret and its events are
+// processed. Each press starts from the program as opened.
+void MeasureRadiusInTheMiddle(benchmark::State &state) {
+    using Clock = std::chrono::steady_clock;
+    Session &s = Session::Get();
+    frmDocument *doc = s.Open(Lines(state));
+    RichTextPane *pane = doc->txtText;
+    Clock::time_point pressed;
+    SetModalDriver([&pressed](QWidget *w) {
+        auto *f = qobject_cast<frmProcess *>(w);
+        const std::pair<const char *, const char *> boxes[] = {{"ToolNumber", "1"}, {"V", "21"}, {"U", "0.05"},
+                                                               {"W", "0.1"},        {"EndX", "21"}, {"EndZ", "-4"}};
+        for (const auto &[name, text] : boxes) f->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+        pressed = Clock::now();
+        f->Command1->click();
+    });
+    bool inserted = true;
+    for (auto _ : state) {
+        s.Reload(doc, Lines(state));
+        const QString text = pane->Text();
+        const int middle = int(text.indexOf(QStringLiteral("\r\n"), text.size() / 2)) + 2;
+        pane->SetSelStart(middle);
+        Settle();
+        s.Main()->RunCommand(QStringLiteral("ProcessMeasuerInR"));
+        Settle();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - pressed).count());
+        inserted = inserted && pane->SelStart() == middle && pane->Text().endsWith(QStringLiteral("NRTS RTS\r\n"));
+    }
+    SetModalDriver({});
+    if (!inserted) state.SkipWithError("the call or its subprogram is missing");
+    s.CloseAll();
+}
+
 // The same work by a tool that streams the file line by line.
 void External(benchmark::State &state, const QString &program, const QStringList &script) {
     Session &s = Session::Get();
@@ -559,6 +596,7 @@ BENCHMARK(Save)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(TypeInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(OverwriteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(PasteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
+BENCHMARK(MeasureRadiusInTheMiddle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Arg(50000);
 BENCHMARK(AwkReplaceAllRare)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(AwkReplaceAllCommon)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(PerlSizeShift)->Apply([](auto *b) { Sizes(b, 5); });
