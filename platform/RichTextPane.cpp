@@ -237,7 +237,8 @@ void RichTextPane::SetSelText(const QString &text) {
         const int from = c.selectionStart();
         const int removed = c.selectionEnd() - from;
         c.insertText(ToEditorText(text));
-        TellLinesWritten(from, removed, c.position() - from);
+        // The document tells a step's change only at its end, as one span.
+        if (InsideEdit()) TellLinesWritten(from, removed, c.position() - from);
     };
     if (m_typing) insert();
     else AsOneEdit(insert);
