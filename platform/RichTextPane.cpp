@@ -253,7 +253,6 @@ void RichTextPane::PlaceCaret(const QTextCursor &caret) {
         return;
     }
     m_heldCaret = caret;
-    m_caretHeld = true;
 }
 
 void RichTextPane::BeginUndoStep() {
@@ -331,10 +330,7 @@ void RichTextPane::AsOneEdit(const std::function<void()> &edit) {
         // The document tells its changes only at the end of the edit.
         m_textKnown = false;
         // Now that the layout has taken the step in, the caret can be laid out.
-        if (!InsideEdit() && m_caretHeld) {
-            m_caretHeld = false;
-            setTextCursor(std::exchange(m_heldCaret, QTextCursor()));
-        }
+        if (!InsideEdit() && !m_heldCaret.isNull()) setTextCursor(std::exchange(m_heldCaret, QTextCursor()));
     });
     edit();
 }

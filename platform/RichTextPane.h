@@ -75,7 +75,7 @@ public:
 
     // The caret and selection as the pane's interface reads and sets them:
     // inside an undo step, where the step is to place the editor's caret.
-    QTextCursor Caret() const { return m_caretHeld ? m_heldCaret : textCursor(); }
+    QTextCursor Caret() const { return m_heldCaret.isNull() ? textCursor() : m_heldCaret; }
 
     // Typing overwrites while the Insert key's state is on; the Insert key
     // toggles that state, and a pane takes it over when it gets the focus.
@@ -171,8 +171,7 @@ private:
     bool m_typing = false;         // a typed key is being put in
     int m_undoStepDepth = 0;
     int m_editDepth = 0;           // nesting of AsOneEdit
-    QTextCursor m_heldCaret;       // the caret an undo step is to place
-    bool m_caretHeld = false;
+    QTextCursor m_heldCaret;       // the caret an undo step is to place; null when none
     int m_undoItemsBefore = 0;     // undo history length when the step began
 };
 

@@ -175,12 +175,8 @@ public:
             ASSERT_TRUE(ActivateWindow(g_frmNeck));
             frmNeck *w = g_frmNeck;
             for (const auto &[box, text] :
-                 {std::pair{w->Text1, "30"}, {w->Text2, "-20"}, {w->Text3, "1"}, {w->Text4, "30"}, {w->Text5, "40"}}) {
-                box->setFocus();
-                box->selectAll();
-                QTest::keyClicks(box, QString::fromLatin1(text));
-                QTest::keyClick(box, Qt::Key_Return);
-            }
+                 {std::pair{w->Text1, "30"}, {w->Text2, "-20"}, {w->Text3, "1"}, {w->Text4, "30"}, {w->Text5, "40"}})
+                TypeAndEnter(box, text);
         }
         g_frmNeck->Command9->click();
     }

@@ -45,15 +45,6 @@ protected:
         return instance;
     }
 
-    // Types a text into a box in place of what it held, and presses Enter,
-    // as the user would.
-    static void TypeAndEnter(QLineEdit *box, const char *text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
     static void Fill(std::initializer_list<std::pair<QLineEdit *, const char *>> inputs) {
         for (const auto &[box, text] : inputs) TypeAndEnter(box, text);
     }

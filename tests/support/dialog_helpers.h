@@ -28,6 +28,16 @@ inline QString BoxText(QWidget *root, const char *name) {
     return box ? box->text() : QString();
 }
 
+// Types a text into a box in place of what it held, and presses Enter,
+// as the user would.
+inline void TypeAndEnter(QLineEdit *box, const char *text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // Clicks a button, option or check box.
 inline void ClickControl(QWidget *root, const char *name) {
     if (auto *button = Child<QAbstractButton>(root, name)) button->click();
