@@ -54,6 +54,13 @@ QChar WithCapsLock(QChar typed, bool shift) {
     return KeyLockState(VK_CAPITAL) != shift ? typed.toUpper() : typed.toLower();
 }
 
+// A character a key types. Delete and Shift+Delete come with the control
+// character DEL as their text, Escape with ESC: those keys type nothing, so
+// the typing aid never sees them and the editor's own keys handle them.
+bool IsTypedCharacter(QChar c) {
+    return c.category() != QChar::Other_Control || c == u'\t' || c == u'\r' || c == u'\b';
+}
+
 // Stands last in an undo step and changes nothing: the toolkit joins a
 // following insertion only to an insertion, so nothing is joined to the step.
 class UndoStepEnd final : public QAbstractUndoItem {
@@ -370,7 +377,8 @@ void RichTextPane::keyPressEvent(QKeyEvent *event) {
         Paste();
         return;
     }
-    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Ins (0 with Num Lock off) is the Insert key too.
+    if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         keybd_event(VK_INSERT, KEYEVENTF_KEYDOWN);
         keybd_event(VK_INSERT, KEYEVENTF_KEYUP);
         FollowInsertKeyState();
@@ -380,7 +388,7 @@ void RichTextPane::keyPressEvent(QKeyEvent *event) {
     // The state may have been switched from the status bar meanwhile.
     FollowInsertKeyState();
     const QString t = event->text();
-    if (t.size() == 1 && !(event->modifiers() & Qt::ControlModifier)) {
+    if (t.size() == 1 && IsTypedCharacter(t[0]) && !(event->modifiers() & Qt::ControlModifier)) {
         TypeKey(event, WithCapsLock(t[0], event->modifiers() & Qt::ShiftModifier));
         return;
     }
@@ -388,9 +396,7 @@ void RichTextPane::keyPressEvent(QKeyEvent *event) {
 }
 
 void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
-    const auto typingAid = [&] {
-        if (ch.unicode() >= 32 || ch == u'\r' || ch == u'\t' || ch == u'\b') emit KeyPress(AnsiCodec::charCode(ch));
-    };
+    const auto typingAid = [&] { emit KeyPress(AnsiCodec::charCode(ch)); };
     // What the typing aid puts in goes with the key.
     const QScopedValueRollback<bool> typing(m_typing, true);
     if (!overwriteMode() || !(ch.isPrint() || ch == u'\t')) {
@@ -410,9 +416,12 @@ void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
     // puts it in itself: the toolkit's key lays out the caret's line at
     // once, which inside the step is not laid out anew yet.
     AsOneEdit([&] {
+        // A selection is replaced, and nothing beyond it: what the aid puts
+        // in replaces it first and leaves no selection behind.
+        const bool replacesSelection = Caret().hasSelection();
         typingAid();
         QTextCursor c = Caret();
-        if (!c.hasSelection() && !c.atBlockEnd()) {
+        if (!replacesSelection && !c.atBlockEnd()) {
             c.deleteChar();
             TellLinesWritten(c.position(), 1, 0);
             PlaceCaret(c);

@@ -116,6 +116,16 @@ TEST_F(MainCommandsTest, InsertKeyAndItsPanelSwitchTheFocusedPaneBetweenInsertin
     // Shift+Insert still pastes rather than switching.
     QTest::keyClick(pane, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_FALSE(KeyLockState(VK_INSERT));
+    // The keypad's Ins (0 with Num Lock off) is the Insert key too.
+    QTest::keyClick(pane, Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_TRUE(KeyLockState(VK_INSERT));
+    EXPECT_TRUE(pane->overwriteMode());
+    m->UpdateStatusPanels();
+    EXPECT_TRUE(m->StatusPanel(2)->property("keyOn").toBool());
+    QTest::keyClicks(pane, "W");
+    EXPECT_EQ(pane->Text(), "XYZWD");
+    QTest::keyClick(pane, Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_FALSE(KeyLockState(VK_INSERT));
 }
 
 TEST_F(MainCommandsTest, ScreenFontOfTenAndAHalfStoresTenAndChangesTheActiveWindowOnly) {
