@@ -95,8 +95,8 @@ public:
 signals:
     // A character typed by the user (a printable one, Tab, Enter or
     // Backspace; Delete and Escape type none), before the pane inserts it:
-    // its code in the ANSI code page. While the program's Caps
-    // Lock is on, a letter is typed as a capital (small with Shift).
+    // its code in the ANSI code page. While the program's Caps Lock is on,
+    // a letter is typed as a capital (small with Shift).
     void KeyPress(int keyCode);
     // The text changed (a change of colour or weight alone is none).
     void Change();
