@@ -47,6 +47,7 @@ const struct Place {
     {"Z-1.5 selected", 8, 5},
     {"a selection across a line end", 14, 8},  // "0.2\r\nN00"
     {"mid-line, after X21.0", 8, 0},
+    {"mid-line, after X21.", 7, 0},  // a letter gets a blank in pane B only
     {"at a line start", 19, 0},
     {"at a line end", 17, 0},
     {"at the end of the text", int(kProgram.size()), 0},
@@ -60,13 +61,13 @@ QString WithoutFirstCharacter(const QString &text) { return text.mid(text.starts
 // characters only; a key replaces a selection and nothing beyond it; with
 // nothing selected an overwriting character takes the next one, but not a
 // line end.
-QString Expected(const Key &k, const Place &p, bool overwrite, bool aid) {
+QString Expected(const Key &k, const Place &p, bool overwrite, bool aid, bool paneB) {
     const QString before = kProgram.left(p.start);
     QString after = kProgram.mid(p.start + p.length);
     const bool selected = p.length > 0;
     switch (k.does) {
     case Does::Type: {
-        const QString aidText = aid ? TypingAidInsertion(kProgram, p.start, k.typed.unicode(), false) : QString();
+        const QString aidText = aid ? TypingAidInsertion(kProgram, p.start, k.typed.unicode(), paneB) : QString();
         if (overwrite && !selected && !after.isEmpty() && !after.startsWith(u'\r')) after = after.mid(1);
         return before + aidText + k.typed + after;
     }
@@ -86,10 +87,14 @@ protected:
         EditingFixture::TearDown();
     }
 
-    // Loads the program with a line more and takes that out, so that an
-    // Undo beyond the key shows.
-    RichTextPane *Program(const QString &text) {
-        RichTextPane *pane = m_pane ? m_pane : (m_pane = OpenDocument(QString()));
+    // Loads the program into pane A (or B) with a line more and takes that
+    // out, so that an Undo beyond the key shows.
+    RichTextPane *Program(const QString &text, bool paneB = false) {
+        if (!m_document) {
+            OpenDocument(QString());
+            m_document = g_Documents[g_CurrentDocument];
+        }
+        RichTextPane *pane = paneB ? m_document->txtTextB : m_document->txtText;
         m_loaded = text + QStringLiteral("\r\n%");
         pane->LoadText(m_loaded);
         pane->Select(int(text.size()), 3);
@@ -109,28 +114,30 @@ protected:
         EXPECT_EQ(pane->Text().toStdString(), (changed ? before : m_loaded).toStdString()) << "after one Undo";
     }
 
-    RichTextPane *m_pane = nullptr;
+    frmDocument *m_document = nullptr;
     QString m_loaded;
 };
 
 TEST_F(TypedKeysTest, EveryKeyInEveryModeChangesWhatItShouldAndUndoesWhole) {
-    for (const bool overwrite : {false, true}) {
-        for (const bool aid : {false, true}) {
-            UseInProcessKeyStates(true, false, overwrite);
-            g_AutoSequenceNo = aid;
-            for (const Key &k : kKeys) {
-                for (const Place &p : kPlaces) {
-                    SCOPED_TRACE(std::string(k.name) + ", " + p.name + (overwrite ? ", overwriting" : ", inserting") +
-                                 (aid ? ", aid on" : ", aid off"));
-                    RichTextPane *pane = Program(kProgram);
-                    pane->Select(p.start, p.length);
-                    ClipboardSetText(QStringLiteral("held"));
-                    Press(pane, k);
-                    EXPECT_EQ(pane->Text().toStdString(), Expected(k, p, overwrite, aid).toStdString());
-                    const QString clip = k.does == Does::Cut && p.length > 0 ? kProgram.mid(p.start, p.length) : "held";
-                    EXPECT_EQ(RichTextPane::ToEditorText(ClipboardGetText()).toStdString(),
-                              RichTextPane::ToEditorText(clip).toStdString());
-                    ExpectOneUndoGivesBack(pane, kProgram);
+    for (const bool paneB : {false, true}) {
+        for (const bool overwrite : {false, true}) {
+            for (const bool aid : {false, true}) {
+                UseInProcessKeyStates(true, false, overwrite);
+                g_AutoSequenceNo = aid;
+                for (const Key &k : kKeys) {
+                    for (const Place &p : kPlaces) {
+                        SCOPED_TRACE(std::string(k.name) + ", " + p.name + (overwrite ? ", overwriting" : ", inserting") +
+                                     (aid ? ", aid on" : ", aid off") + (paneB ? ", pane B" : ", pane A"));
+                        RichTextPane *pane = Program(kProgram, paneB);
+                        pane->Select(p.start, p.length);
+                        ClipboardSetText(QStringLiteral("held"));
+                        Press(pane, k);
+                        EXPECT_EQ(pane->Text().toStdString(), Expected(k, p, overwrite, aid, paneB).toStdString());
+                        const QString clip = k.does == Does::Cut && p.length > 0 ? kProgram.mid(p.start, p.length) : "held";
+                        EXPECT_EQ(RichTextPane::ToEditorText(ClipboardGetText()).toStdString(),
+                                  RichTextPane::ToEditorText(clip).toStdString());
+                        ExpectOneUndoGivesBack(pane, kProgram);
+                    }
                 }
             }
         }
