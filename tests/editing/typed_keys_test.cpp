@@ -10,6 +10,7 @@
 #include "workspace/typing_aid.h"
 #include "workspace/workspace_state.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace brennvik {
@@ -186,8 +187,9 @@ TEST_F(TypedKeysTest, OverwritingOverASelectionInALongProgramKeepsTheRest) {
     QString program;
     for (int i = 1; i <= 1000; ++i) program += QStringLiteral("N%1 G01 X21.0 Z-1.5 F0.2\r\n").arg(i, 4, 10, QLatin1Char('0'));
     RichTextPane *pane = Program(program);
-    pane->resize(400, 300);
-    pane->show();
+    // The document window is shown, and the program is many windows long.
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_GT(pane->verticalScrollBar()->maximum(), 10 * pane->verticalScrollBar()->pageStep());
     for (const int line : {1, 500, 1000}) {
         SCOPED_TRACE(line);
         const QString block = QStringLiteral("N%1 G01 X21.0 Z-1.5 F0.2").arg(line, 4, 10, QLatin1Char('0'));
