@@ -4,6 +4,7 @@
 #include "search_state.h"
 #include "platform/BusyPointer.h"
 #include "platform/RichTextPane.h"
+#include "workspace/document_slots.h"
 
 namespace brennvik {
 
@@ -28,7 +29,7 @@ QList<CharacterRun> NonDigitRuns(const QString &text) {
 }
 
 void mnuColor_Click() {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     BusyPointer busy;
     g_CaretPos = pane->SelStart();
@@ -44,7 +45,7 @@ void mnuColor_Click() {
 }
 
 void mnuColorBlack_Click() {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     BusyPointer busy;
     pane->AsOneEdit([&] {

@@ -1,7 +1,7 @@
 #include "code_menus.h"
 
 #include "platform/RichTextPane.h"
-#include "workspace/document_windows.h"
+#include "workspace/document_slots.h"
 #include "workspace/frmMain.h"
 
 #include <QAction>
@@ -207,7 +207,7 @@ QString TextOf(const CodeMenuRow &row) {
 
 void CodeItem_Click(const QString &name) {
     const CodeMenuRow *row = FindRow(name);
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (row && pane) pane->SetSelText(TextOf(*row));
 }
 

@@ -18,14 +18,6 @@
 
 namespace brennvik {
 
-RichTextPane *FocusedPane() {
-    try {
-        return ActivePaneOfCurrentDocument();
-    } catch (const RuntimeError &) {
-        return nullptr;
-    }
-}
-
 void TakeSearchSnapshot(RichTextPane *pane) {
     g_SearchSubject = pane->Text();
     g_CaretPos = pane->SelStart();
@@ -33,7 +25,7 @@ void TakeSearchSnapshot(RichTextPane *pane) {
 }
 
 RichTextPane *RefreshSearchState() {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return nullptr;
     g_SearchSubject = pane->Text();
     if (pane != g_SearchPane) {

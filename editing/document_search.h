@@ -1,6 +1,6 @@
 #pragma once
-// Find and replace in the focused pane of the current document, on the
-// shared search state.
+// Find and replace in the pane of the current document that commands act
+// on, on the shared search state.
 
 #include <QString>
 
@@ -10,9 +10,6 @@ class QWidget;
 namespace brennvik {
 
 class RichTextPane;
-
-// The focused pane of the current document; nullptr when no document is open.
-RichTextPane *FocusedPane();
 
 // Opening a dialog (or F3): the pane's text and caret become the search state.
 void TakeSearchSnapshot(RichTextPane *pane);

@@ -12,6 +12,7 @@
 #include "search_state.h"
 #include "turret_view.h"
 #include "platform/RichTextPane.h"
+#include "workspace/document_slots.h"
 #include "workspace/external_tools.h"
 #include "workspace/frmMain.h"
 #include "workspace/workspace_state.h"
@@ -30,7 +31,7 @@ namespace {
 // it has one) takes the pane's selection.
 template <class Dialog>
 void OpenOnFocusedPane(Dialog *(*load)(), QLineEdit *Dialog::*findBox) {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     TakeSearchSnapshot(pane);
     Dialog *dialog = load();
@@ -45,7 +46,7 @@ void mnuSearchFind_Click() { OpenOnFocusedPane(&LoadFindDialog, &frmFind::txtFin
 void mnuSearchReplace_Click() { OpenOnFocusedPane(&LoadReplaceDialog, &frmReplace::txtFind); }
 
 void mnuSearchNextFind_Click() {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     TakeSearchSnapshot(pane);
     // One character on from the selection's start: the current match is passed.

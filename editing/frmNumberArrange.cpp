@@ -9,6 +9,7 @@
 #include "platform/DialogWindows.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
+#include "workspace/document_slots.h"
 #include "workspace/frmMain.h"
 #include "workspace/runtime.h"
 #include "workspace/workspace_state.h"
@@ -158,7 +159,7 @@ bool frmNumberArrange::ReadOptions(RenumberOptions *o) {
 }
 
 void frmNumberArrange::Command1_Click() {
-    RichTextPane *pane = FocusedPane();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     RenumberOptions options;
     if (!ReadOptions(&options)) return;

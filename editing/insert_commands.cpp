@@ -6,7 +6,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
-#include "workspace/document_windows.h"
+#include "workspace/document_slots.h"
 #include "workspace/frmMain.h"
 #include "workspace/nc_text.h"
 #include "workspace/runtime.h"
@@ -22,7 +22,7 @@ QString CommentTemplatePath() { return JoinPath(ApplicationFolder(), QStringLite
 
 void InsertCommentHeader(const QString &templatePath) {
     try {
-        RichTextPane *pane = FocusedPaneOfActiveDocument();
+        RichTextPane *pane = CommandPane();
         if (!pane) RaiseError(kErrObjectNotSet);
         if (!QFileInfo::exists(templatePath)) RaiseError(kErrPathNotFound);
         const AnsiFileRead read = ReadAnsiFile(templatePath);
@@ -37,12 +37,12 @@ void mnuInsertComment_Click(int index) {
     if (index == 1) {
         InsertCommentHeader(CommentTemplatePath());
     } else if (index == 3) {
-        if (RichTextPane *pane = FocusedPaneOfActiveDocument()) pane->SetSelText(NcDateText(CurrentDateTime().date()));
+        if (RichTextPane *pane = CommandPane()) pane->SetSelText(NcDateText(CurrentDateTime().date()));
     }
 }
 
 void mnuInsertComment2_Click(int k) {
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (!pane || k < 1 || k > kTitleCommentCount) return;
     const int start = pane->SelStart();
     pane->SetSelText(TitleCommentLine(k));
@@ -50,7 +50,7 @@ void mnuInsertComment2_Click(int k) {
 }
 
 void mnuInsertFile_Click() {
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;

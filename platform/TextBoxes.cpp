@@ -1,8 +1,12 @@
 #include "TextBoxes.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +44,16 @@ protected:
     }
 };
 }  // namespace
+
+bool HasItsOwnUndo(const QWidget *widget) {
+    if (!widget) return false;
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget)) return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QAbstractSpinBox *>(widget)) return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(widget)) return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QTextEdit *>(widget)) return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QComboBox *>(widget)) return box->isEditable();
+    return false;
+}
 
 void IgnoreUntakenCommandChords() {
     static UntakenChordFilter *filter = nullptr;

@@ -50,4 +50,12 @@ frmDocument *CurrentDocumentWindow() {
 
 RichTextPane *ActivePaneOfCurrentDocument() { return CurrentDocumentWindow()->ActivePane(); }
 
+RichTextPane *CommandPane() {
+    try {
+        return ActivePaneOfCurrentDocument();
+    } catch (const RuntimeError &) {
+        return nullptr;
+    }
+}
+
 }  // namespace brennvik

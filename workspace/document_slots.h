@@ -41,8 +41,11 @@ QString SavedFormOfTurrets(const QString &header, const QString &partA, const QS
 // The document window of the current slot; error 91 when that slot holds no
 // open window.
 frmDocument *CurrentDocumentWindow();
-// The pane of the current document that last had the focus; error 91 when
-// there is none.
+// The pane a command acts on: the pane of the current document that last had
+// the keyboard; nullptr when no document is open. Commands ask this, never the
+// toolkit's focus, which the menu bar or a closed dialog may hold.
+RichTextPane *CommandPane();
+// The same pane; error 91 when no document is open.
 RichTextPane *ActivePaneOfCurrentDocument();
 
 }  // namespace brennvik

@@ -17,6 +17,28 @@
 
 namespace brennvik {
 
+namespace {
+// As in the desktop's window areas, a minimised active document hands the
+// keyboard on to the document used last of those still shown; with none
+// left, nothing is active.
+void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
+    QMdiArea *area = g_frmMain ? g_frmMain->mdiArea : nullptr;
+    if (!area || area->currentSubWindow() != minimised) return;
+    const QList<QMdiSubWindow *> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<frmDocument *> open = OpenDocumentWindows();
+    for (auto it = used.rbegin(); it != used.rend(); ++it) {
+        QMdiSubWindow *sub = *it;
+        auto *doc = qobject_cast<frmDocument *>(sub->widget());
+        if (sub == minimised || !doc || !open.contains(doc) || sub->isHidden() || sub->isMinimized()) continue;
+        area->setActiveSubWindow(sub);
+        doc->ActivePane()->setFocus(Qt::OtherFocusReason);
+        // Its title bar stays in sight at the bottom, to be restored from there.
+        minimised->raise();
+        return;
+    }
+}
+}  // namespace
+
 int16_t NewDocumentWindow(DocumentWindowShow show) {
     int n = 1;
     while (n <= kDocumentSlots && g_DocumentInUse[n]) ++n;
@@ -32,6 +54,11 @@ int16_t NewDocumentWindow(DocumentWindowShow show) {
     doc->setWindowTitle(QStringLiteral("無題 ") + QString::number(n));
     QMdiSubWindow *sub = g_frmMain->mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                     [sub](Qt::WindowStates before, Qt::WindowStates now) {
+                         if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+                             ActivateNextAfterMinimising(sub);
+                     });
     doc->Form_Load();
     if (show == DocumentWindowShow::kNow) ShowDocumentWindow(int16_t(n));
     return int16_t(n);
@@ -59,11 +86,6 @@ frmDocument *ActiveDocumentWindow() {
     QMdiSubWindow *sub = g_frmMain->mdiArea->currentSubWindow();
     auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
     return doc && OpenDocumentWindows().contains(doc) ? doc : nullptr;
-}
-
-RichTextPane *FocusedPaneOfActiveDocument() {
-    frmDocument *doc = ActiveDocumentWindow();
-    return doc ? doc->ActivePane() : nullptr;
 }
 
 QList<QRect> TileRects(int count, QSize area, bool horizontal) {

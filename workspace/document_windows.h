@@ -26,9 +26,6 @@ void ShowDocumentWindow(int16_t slot);
 
 // The main window's active document window, or null when no document is open.
 frmDocument *ActiveDocumentWindow();
-// The pane that last had the focus in the active document window, where
-// the insertion commands write; nullptr when no document is open.
-RichTextPane *FocusedPaneOfActiveDocument();
 // The open document windows in slot order.
 QList<frmDocument *> OpenDocumentWindows();
 

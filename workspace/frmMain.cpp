@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/RichTextPane.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
 #include "program_files.h"
@@ -210,10 +211,24 @@ bool frmMain::HasCommand(const QString &name) const {
 bool frmMain::RunCommand(const QString &name) {
     const auto it = m_commands.find(name);
     if (it == m_commands.end() || !it->second) return false;
+    TakeKeyboardFromMenuBar();
     // A copy: the command may replace itself.
     const Command command = it->second;
     command();
     return true;
+}
+
+void frmMain::TakeKeyboardFromMenuBar() {
+    // The menu bar keeps the keyboard after a menu was closed with Escape,
+    // and a dialog that closes hands it back there. A command takes it back
+    // to the pane first, so that it is there again after the command's
+    // dialog or message.
+    if (focusWidget() != menuBar()) return;
+    RichTextPane *pane = CommandPane();
+    if (pane && pane->isVisible())
+        pane->setFocus(Qt::OtherFocusReason);
+    else
+        menuBar()->clearFocus();
 }
 
 Command frmMain::On(void (frmMain::*handler)()) {

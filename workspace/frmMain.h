@@ -182,6 +182,8 @@ private:
     void PlaceWindow(const QMargins &frame);
     void SaveWindowPlacement();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Moves the keyboard from the menu bar to the pane commands act on.
+    void TakeKeyboardFromMenuBar();
 
     std::array<QAction *, 33> m_toolButtons{};
     std::array<QLabel *, 6> m_panels{};

@@ -8,6 +8,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
+#include "platform/TextBoxes.h"
 #include "program_files.h"
 #include "recent_files.h"
 #include "workspace_state.h"
@@ -51,8 +52,15 @@ QStringList DroppedFiles(const QMimeData *data) {
 }  // namespace
 
 void frmMain::mnuEditUndo_Click() {
-    // Only a document pane undoes; any other focused control is left alone.
-    if (auto *pane = qobject_cast<RichTextPane *>(QApplication::focusWidget())) pane->undo();
+    // A box of a dialog or calculator keeps its own undo. Otherwise the pane
+    // commands act on undoes, even while the menu bar holds the keyboard.
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *pane = qobject_cast<RichTextPane *>(focus)) {
+        pane->undo();
+        return;
+    }
+    if (HasItsOwnUndo(focus)) return;
+    if (RichTextPane *pane = CommandPane()) pane->undo();
 }
 
 void frmMain::mnuEditRedo_Click() {
@@ -137,14 +145,14 @@ void frmMain::mnuFileClose_Click() {
 }
 
 void frmMain::mnuEditCopy_Click() {
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     ClipboardClear();
     ClipboardSetText(pane->SelText());
 }
 
 void frmMain::mnuEditCut_Click() {
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     mnuEditCopy_Click();
     pane->SetSelText(QString());
@@ -152,7 +160,7 @@ void frmMain::mnuEditCut_Click() {
 }
 
 void frmMain::mnuEditPaste_Click() {
-    RichTextPane *pane = FocusedPaneOfActiveDocument();
+    RichTextPane *pane = CommandPane();
     if (!pane) return;
     pane->Paste();
     mnuEditUndo->setEnabled(true);
