@@ -28,6 +28,7 @@
 #include "workspace/startup.h"
 #include "workspace/workspace_state.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -466,6 +468,32 @@ void TypeKeysInTheMiddle(benchmark::State &state, bool overwrite) {
 void TypeInTheMiddle(benchmark::State &state) { TypeKeysInTheMiddle(state, false); }
 void OverwriteInTheMiddle(benchmark::State &state) { TypeKeysInTheMiddle(state, true); }
 
+// The toolbar's 元に戻す clicked after a key typed in the middle of the
+// program: from the click until the key is taken back and its events are
+// processed.
+void UndoKeyFromTheToolbar(benchmark::State &state) {
+    Session &s = Session::Get();
+    RichTextPane *pane = OpenWithTheCaretInTheMiddle(state);
+    const QString program = pane->Text();
+    auto *undo = qobject_cast<QAbstractButton *>(
+        s.Main()->tbToolBar->widgetForAction(s.Main()->ToolButtonByKey(QStringLiteral("元に戻す"))));
+    bool restored = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        QCoreApplication::sendEvent(pane, &press);
+        Settle();
+        state.ResumeTiming();
+        undo->click();
+        Settle();
+        state.PauseTiming();
+        restored = restored && pane->Text() == program;
+        state.ResumeTiming();
+    }
+    if (!restored) state.SkipWithError("元に戻す did not take the key back");
+    s.CloseAll();
+}
+
 // Edit > 貼り付け of one program line in the middle of the program.
 void PasteInTheMiddle(benchmark::State &state) {
     Session &s = Session::Get();
@@ -595,6 +623,7 @@ BENCHMARK(ChooseConditionFile)->Unit(benchmark::kMillisecond)->Iterations(200)->
 BENCHMARK(Save)->Apply([](auto *b) { Sizes(b, 5); });
 BENCHMARK(TypeInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(OverwriteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
+BENCHMARK(UndoKeyFromTheToolbar)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(PasteInTheMiddle)->Apply([](auto *b) { Sizes(b, 20); });
 BENCHMARK(MeasureRadiusInTheMiddle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Arg(50000);
 BENCHMARK(AwkReplaceAllRare)->Apply([](auto *b) { Sizes(b, 5); });
