@@ -55,11 +55,7 @@ void frmMain::mnuEditUndo_Click() {
     // A box of a dialog or calculator keeps its own undo. Otherwise the pane
     // commands act on undoes, even while the menu bar holds the keyboard.
     QWidget *focus = QApplication::focusWidget();
-    if (auto *pane = qobject_cast<RichTextPane *>(focus)) {
-        pane->undo();
-        return;
-    }
-    if (HasItsOwnUndo(focus)) return;
+    if (HasItsOwnUndo(focus) && !qobject_cast<RichTextPane *>(focus)) return;
     if (RichTextPane *pane = CommandPane()) pane->undo();
 }
 
