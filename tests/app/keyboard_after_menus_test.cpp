@@ -39,33 +39,12 @@ enum class WayIn { kMenuEscapeByClick, kMenuEscapeByAlt, kViewOffFromPaneB, kMin
 enum class Then { kToolbarUndo, kMenuUndo, kFindNextMessage, kShortcutDialog, kTypedKey };
 enum class Documents { kOne, kTwoSecondActive, kTurretViewPaneB };
 
-const char *NameOf(WayIn w) {
-    switch (w) {
-    case WayIn::kMenuEscapeByClick: return "MenuEscapedAfterClick";
-    case WayIn::kMenuEscapeByAlt: return "MenuEscapedAfterAlt";
-    case WayIn::kViewOffFromPaneB: return "ViewOffFromPaneB";
-    case WayIn::kMinimised: return "ActiveMinimised";
-    }
-    return "";
-}
-const char *NameOf(Then t) {
-    switch (t) {
-    case Then::kToolbarUndo: return "ToolbarUndo";
-    case Then::kMenuUndo: return "EditMenuUndo";
-    case Then::kFindNextMessage: return "F3MessageClosed";
-    case Then::kShortcutDialog: return "CtrlFDialogEscaped";
-    case Then::kTypedKey: return "TypedKey";
-    }
-    return "";
-}
-const char *NameOf(Documents d) {
-    switch (d) {
-    case Documents::kOne: return "OneDocument";
-    case Documents::kTwoSecondActive: return "TwoDocuments";
-    case Documents::kTurretViewPaneB: return "TurretViewPaneB";
-    }
-    return "";
-}
+// The cases' names, in the order of the enumerations above.
+const char *const kWayInNames[] = {"MenuEscapedAfterClick", "MenuEscapedAfterAlt", "ViewOffFromPaneB",
+                                   "ActiveMinimised"};
+const char *const kThenNames[] = {"ToolbarUndo", "EditMenuUndo", "F3MessageClosed", "CtrlFDialogEscaped",
+                                  "TypedKey"};
+const char *const kDocumentsNames[] = {"OneDocument", "TwoDocuments", "TurretViewPaneB"};
 
 using Case = std::tuple<WayIn, Then, Documents>;
 
@@ -284,7 +263,8 @@ TEST_F(KeyboardFixture, UndoLeavesThePaneAloneWhileADialogsBoxHasTheKeyboard) {
 
 std::string CaseName(const ::testing::TestParamInfo<Case> &info) {
     const auto [wayIn, then, documents] = info.param;
-    return std::string(NameOf(wayIn)) + "_" + NameOf(then) + "_" + NameOf(documents);
+    return std::string(kWayInNames[int(wayIn)]) + "_" + kThenNames[int(then)] + "_" +
+           kDocumentsNames[int(documents)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, KeyboardAfterMenusTest,
