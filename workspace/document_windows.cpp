@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <cmath>
@@ -18,26 +19,77 @@
 namespace brennvik {
 
 namespace {
-// As in the desktop's window areas, a minimised active document hands the
-// keyboard on to the document used last of those still shown; with none
-// left, nothing is active.
-void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
-    QMdiArea *area = g_frmMain ? g_frmMain->mdiArea : nullptr;
-    if (!area || area->currentSubWindow() != minimised) return;
-    const QList<QMdiSubWindow *> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+QMdiArea *DocumentArea() { return g_frmMain ? g_frmMain->mdiArea : nullptr; }
+
+// Which document windows a choice takes in.
+enum class Windows { kShown, kMinimisedToo };
+
+// The document window used last, other than `leaving`; null when there is none.
+QMdiSubWindow *DocumentUsedLast(QMdiSubWindow *leaving, Windows windows) {
+    const QList<QMdiSubWindow *> used = DocumentArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
     const QList<frmDocument *> open = OpenDocumentWindows();
     for (auto it = used.rbegin(); it != used.rend(); ++it) {
         QMdiSubWindow *sub = *it;
         auto *doc = qobject_cast<frmDocument *>(sub->widget());
-        if (sub == minimised || !doc || !open.contains(doc) || sub->isHidden() || sub->isMinimized()) continue;
-        area->setActiveSubWindow(sub);
-        doc->ActivePane()->setFocus(Qt::OtherFocusReason);
-        // Its title bar stays in sight at the bottom, to be restored from there.
-        minimised->raise();
-        return;
+        if (sub == leaving || !doc || !open.contains(doc) || sub->isHidden()) continue;
+        if (windows == Windows::kShown && sub->isMinimized()) continue;
+        return sub;
     }
+    return nullptr;
+}
+
+void KeepMinimisedInSight() {
+    // Their title bars stay at the bottom, to be restored from there.
+    for (frmDocument *doc : OpenDocumentWindows())
+        if (QMdiSubWindow *frame = doc->SubWindow(); frame && frame->isMinimized()) frame->raise();
+}
+
+void GiveKeyboardTo(QMdiSubWindow *sub) {
+    DocumentArea()->setActiveSubWindow(sub);
+    qobject_cast<frmDocument *>(sub->widget())->ActivePane()->setFocus(Qt::OtherFocusReason);
+    KeepMinimisedInSight();
+}
+
+// As in the desktop's window areas, a minimised active document hands the
+// keyboard on to the document used last of those still shown; with none
+// left, it stays the active one.
+void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
+    QMdiArea *area = DocumentArea();
+    if (!area || area->currentSubWindow() != minimised) return;
+    if (QMdiSubWindow *next = DocumentUsedLast(minimised, Windows::kShown)) GiveKeyboardTo(next);
 }
 }  // namespace
+
+void HandOnKeyboardAfterClosing(frmDocument *closing) {
+    QMdiArea *area = DocumentArea();
+    QMdiSubWindow *sub = closing->SubWindow();
+    if (!area || !sub || area->currentSubWindow() != sub) return;
+    // Once the window is gone the toolkit activates the next one in opening
+    // order, a minimised one too, and moves the keyboard to whatever follows
+    // in the focus chain: the choice is made now, while the order of use
+    // still holds, and applied after.
+    const QPointer<QMdiSubWindow> shown = DocumentUsedLast(sub, Windows::kShown);
+    const QPointer<QMdiSubWindow> any = DocumentUsedLast(sub, Windows::kMinimisedToo);
+    QMetaObject::invokeMethod(
+        area,
+        [area, shown, any] {
+            if (shown && !shown->isHidden() && !shown->isMinimized()) {
+                GiveKeyboardTo(shown);
+                return;
+            }
+            // Only minimised ones are left: the one used last is the active
+            // document, as when the only one shown is minimised, and no pane
+            // has the keyboard until one is restored.
+            auto *doc = any ? qobject_cast<frmDocument *>(any->widget()) : nullptr;
+            if (!doc || !OpenDocumentWindows().contains(doc)) return;
+            area->setActiveSubWindow(any);
+            g_CurrentDocument = int16_t(doc->Slot());
+            if (QWidget *keyboard = area->window()->focusWidget(); keyboard && area->isAncestorOf(keyboard))
+                keyboard->clearFocus();
+            KeepMinimisedInSight();
+        },
+        Qt::QueuedConnection);
+}
 
 int16_t NewDocumentWindow(DocumentWindowShow show) {
     int n = 1;

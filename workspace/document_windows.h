@@ -56,6 +56,12 @@ DocumentPaneLayout LayoutDocumentPanes(double widthTwips, double heightTwips, bo
 // Every open pane inserts or overwrites as the Insert key's state says.
 void PanesFollowInsertKeyState();
 
+// Called as the active document window closes: once it is gone, the
+// document used last of those still shown is active, with the keyboard in
+// its pane. With only minimised ones left, the one used last of them is the
+// active document and no pane has the keyboard.
+void HandOnKeyboardAfterClosing(frmDocument *closing);
+
 // Runs every open document's close check, then closes them all; false, with
 // every window left open, when one check was cancelled.
 bool CloseAllDocuments();

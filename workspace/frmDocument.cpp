@@ -186,6 +186,7 @@ void frmDocument::closeEvent(QCloseEvent *event) {
     }
     Form_Unload();
     event->accept();
+    HandOnKeyboardAfterClosing(this);
     RetileDocuments();
 }
 

@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/KeyboardLocks.h"
+#include "platform/MenuBarKeyboard.h"
 #include "platform/RichTextPane.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
@@ -140,6 +141,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
     BuildToolBar();
     BuildStatusBar();
     FollowCapsLockKey(this, [this] { UpdateStatusPanels(); });
+    ShowMenuBarKeyboard(menuBar(), [this] { TakeKeyboardFromMenuBar(); });
 }
 
 frmMain::~frmMain() {
@@ -219,10 +221,10 @@ bool frmMain::RunCommand(const QString &name) {
 }
 
 void frmMain::TakeKeyboardFromMenuBar() {
-    // The menu bar keeps the keyboard after a menu was closed with Escape,
-    // and a dialog that closes hands it back there. A command takes it back
-    // to the pane first, so that it is there again after the command's
-    // dialog or message.
+    // The menu bar keeps the keyboard after a menu was closed with Escape or
+    // Alt pressed alone, and a dialog that closes hands it back there. A
+    // command takes it back to the pane first, so that it is there again
+    // after the command's dialog or message.
     if (focusWidget() != menuBar()) return;
     RichTextPane *pane = CommandPane();
     if (pane && pane->isVisible())
@@ -296,6 +298,13 @@ void frmMain::BuildEditMenu() {
     mnuEditCut = AddEntry(mnuEdit, "mnuEditCut", "切り取り(&T)", On(&frmMain::mnuEditCut_Click));
     mnuEditCopy = AddEntry(mnuEdit, "mnuEditCopy", "コピー(&C)", On(&frmMain::mnuEditCopy_Click));
     mnuEditPaste = AddEntry(mnuEdit, "mnuEditPaste", "貼り付け(&P)", On(&frmMain::mnuEditPaste_Click));
+    // Ctrl+Z is 元に戻す's key wherever the keyboard is in the window, though
+    // the entry shows none: a pane or a box that has the keyboard takes it
+    // for its own undo first.
+    auto *undoKey = new QAction(this);
+    undoKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    addAction(undoKey);
+    connect(undoKey, &QAction::triggered, this, [this] { RunCommand(QStringLiteral("mnuEditUndo")); });
     // The search commands follow.
     AddSeparator(mnuEdit, QStringLiteral("mnuEditBar2"));
     for (QAction *a : {mnuEditCut, mnuEditCopy, mnuEditPaste}) a->setEnabled(false);

@@ -1,10 +1,13 @@
 // Where the keyboard is after the ways the toolkit moves it: a menu closed
-// with Escape (the menu bar then keeps the keyboard), the two-turret view
-// switched off from pane B (the pane with the keyboard is hidden), and the
-// active document minimised. Each is followed by what a user does next, and
-// then a typed key must land in the right pane and the toolbar's 元に戻す
-// take it back. The toolbar's 元に戻す did nothing while the menu bar held
-// the keyboard, and a dialog closing gave the keyboard back to the menu bar.
+// with Escape or Alt pressed alone (the menu bar then keeps the keyboard),
+// the two-turret view switched off from pane B (the pane with the keyboard
+// is hidden), and the active document minimised. Each is followed by what a
+// user does next, and then a typed key must land in the right pane and the
+// toolbar's 元に戻す take it back. The toolbar's 元に戻す did nothing while
+// the menu bar held the keyboard, a dialog closing gave the keyboard back to
+// the menu bar, Ctrl+Z did nothing there, the menu bar showed nothing of
+// holding the keyboard, and once the main window was left and entered again
+// it held the keyboard with Escape doing nothing.
 #include "support/dialog_helpers.h"
 #include "support/fixtures.h"
 
@@ -19,31 +22,45 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace brennvik {
 namespace {
 
-enum class WayIn { kMenuEscapeByClick, kMenuEscapeByAlt, kViewOffFromPaneB, kMinimised };
-enum class Then { kToolbarUndo, kMenuUndo, kFindNextMessage, kShortcutDialog, kTypedKey };
+enum class WayIn { kMenuEscapeByClick, kMenuEscapeByAlt, kAltAlone, kViewOffFromPaneB, kMinimised };
+enum class Then {
+    kToolbarUndo,
+    kMenuUndo,
+    kCtrlZ,
+    kFindNextMessage,
+    kShortcutDialog,
+    kOtherWindowAndBack,
+    kMainMinimisedAndRestored,
+    kTypedKey
+};
 enum class Documents { kOne, kTwoSecondActive, kTurretViewPaneB };
 
 // The cases' names, in the order of the enumerations above.
-const char *const kWayInNames[] = {"MenuEscapedAfterClick", "MenuEscapedAfterAlt", "ViewOffFromPaneB",
-                                   "ActiveMinimised"};
-const char *const kThenNames[] = {"ToolbarUndo", "EditMenuUndo", "F3MessageClosed", "CtrlFDialogEscaped",
-                                  "TypedKey"};
+const char *const kWayInNames[] = {"MenuEscapedAfterClick", "MenuEscapedAfterAlt", "AltAlone",
+                                   "ViewOffFromPaneB", "ActiveMinimised"};
+const char *const kThenNames[] = {"ToolbarUndo",      "EditMenuUndo",          "CtrlZ",
+                                  "F3MessageClosed",  "CtrlFDialogEscaped",    "OtherWindowAndBack",
+                                  "MainMinimisedAndRestored", "TypedKey"};
 const char *const kDocumentsNames[] = {"OneDocument", "TwoDocuments", "TurretViewPaneB"};
 
 using Case = std::tuple<WayIn, Then, Documents>;
@@ -82,13 +99,25 @@ protected:
                           Qt::LeftButton);
     }
     QWidget *Keyboard() const { return QApplication::focusWidget(); }
-    // A key as the keyboard sends it: to the widget that has it.
+    // A key as the keyboard sends it: to the window that has the keyboard,
+    // whose shortcuts come first, then to the widget that has it.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Keyboard() ? Keyboard() : m_main, key, modifiers);
+        QTest::keyClick(KeyboardWindow(), key, modifiers);
+    }
+    // Alt pressed and let go with no other key.
+    void PressAltAlone() {
+        QTest::keyPress(KeyboardWindow(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(KeyboardWindow(), Qt::Key_Alt, Qt::NoModifier);
+    }
+    QWindow *KeyboardWindow() const {
+        QWidget *active = QApplication::activeWindow();
+        return (active ? active : m_main)->windowHandle();
     }
     void OpenMenuByClick(QMenu *menu) {
         QMenuBar *bar = m_main->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        // The window system's news of the opened menu, while it is open.
+        QApplication::processEvents();
     }
     void EscapeOpenMenu() {
         auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -105,17 +134,48 @@ protected:
     // the activation back, as it does on a desktop.
     Shown PressClosingModalWithEscape(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         Shown shown;
-        QTimer::singleShot(0, [&shown] {
+        // The modifier keys go first, and events are handled between keys:
+        // the window is closed once it shows.
+        QTimer closer;
+        closer.callOnTimeout([&shown, &closer] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal) return;
+            closer.stop();
             shown.kind = QString::fromLatin1(modal->metaObject()->className());
             if (auto *box = qobject_cast<QMessageBox *>(modal)) shown.text = box->text();
             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
         });
+        closer.start(0);
         PressKey(key, modifiers);
+        closer.stop();
         QApplication::processEvents();
         EXPECT_TRUE(ActivateWindow(m_main));
         return shown;
+    }
+    QImage MenuBarImage() const { return m_main->menuBar()->grab().toImage(); }
+    // The window manager takes the activation from the main window and gives
+    // it back: another window clicked and the main window's title bar, or the
+    // main window minimised and restored.
+    void LeaveMainWindowAndComeBack(Then how) {
+        if (how == Then::kOtherWindowAndBack) {
+            QWidget other;
+            other.resize(200, 100);
+            other.show();
+            ASSERT_TRUE(ActivateWindow(&other));
+            ASSERT_FALSE(m_main->isActiveWindow());
+            other.close();
+            ASSERT_TRUE(ActivateWindow(m_main));
+        } else {
+            // Offscreen, the window manager's part is played here: a
+            // minimised window has lost the activation, and a restored one
+            // gets it back.
+            m_main->showMinimized();
+            QApplication::setActiveWindow(nullptr);
+            ASSERT_FALSE(m_main->isActiveWindow());
+            m_main->showNormal();
+            QApplication::setActiveWindow(m_main);
+            ASSERT_TRUE(m_main->isActiveWindow());
+        }
     }
 
     // Every pane's text, to see that a key or an Undo changed only one.
@@ -136,6 +196,7 @@ protected:
     }
 
     std::map<RichTextPane *, QString> m_undoGivesBack;
+    QImage m_plainMenuBar;
 };
 
 class KeyboardAfterMenusTest : public KeyboardFixture, public ::testing::WithParamInterface<Case> {};
@@ -162,6 +223,7 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
     // Where the keyboard should be afterwards, and whose edit Undo takes back.
     RichTextPane *expected = active->ActivePane();
     RichTextPane *undoes = expected;
+    m_plainMenuBar = MenuBarImage();
     switch (wayIn) {
     case WayIn::kMenuEscapeByClick:
         OpenMenuByClick(m_main->mnuEdit);
@@ -172,6 +234,10 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
         PressKey(Qt::Key_F, Qt::AltModifier);
         EscapeOpenMenu();
         ASSERT_EQ(Keyboard(), m_main->menuBar()) << "the menu bar keeps the keyboard, as on the desktop";
+        break;
+    case WayIn::kAltAlone:
+        PressAltAlone();
+        ASSERT_EQ(Keyboard(), m_main->menuBar()) << "the menu bar takes the keyboard, as on the desktop";
         break;
     case WayIn::kViewOffFromPaneB:
         ClickToolButton("AB表示");
@@ -190,6 +256,10 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
         break;
     }
 
+    if (Keyboard() == m_main->menuBar()) {
+        EXPECT_NE(MenuBarImage(), m_plainMenuBar) << "the menu bar holds the keyboard and shows nothing of it";
+    }
+
     const auto before = Texts();
     switch (then) {
     case Then::kToolbarUndo:
@@ -204,6 +274,10 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
         ExpectOnlyChanged(before, undoes, m_undoGivesBack[undoes], "Edit > 元に戻す");
         break;
     }
+    case Then::kCtrlZ:
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        ExpectOnlyChanged(before, undoes, m_undoGivesBack[undoes], "Ctrl+Z");
+        break;
     case Then::kFindNextMessage: {
         SetMsgBoxResponder({});
         const Shown shown = PressClosingModalWithEscape(Qt::Key_F3, Qt::NoModifier);
@@ -219,6 +293,14 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
         ExpectOnlyChanged(before, nullptr, QString(), "the font dialog");
         break;
     }
+    case Then::kOtherWindowAndBack:
+    case Then::kMainMinimisedAndRestored:
+        LeaveMainWindowAndComeBack(then);
+        // Escape from a pane does nothing, and nothing holds the keyboard
+        // that it would give back.
+        PressKey(Qt::Key_Escape);
+        ExpectOnlyChanged(before, nullptr, QString(), "leaving and entering the main window");
+        break;
     case Then::kTypedKey:
         // Where the menu bar holds the keyboard, a second Escape gives it
         // back, as on the desktop.
@@ -228,6 +310,7 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
 
     EXPECT_EQ(qobject_cast<RichTextPane *>(Keyboard()), expected)
         << "the keyboard is in " << (Keyboard() ? Keyboard()->metaObject()->className() : "nothing");
+    EXPECT_EQ(MenuBarImage(), m_plainMenuBar) << "the menu bar shows a title it no longer opens";
     // At the start of the line, so that the key is an edit of its own, not
     // one with the typing before.
     PressKey(Qt::Key_Home);
@@ -261,6 +344,101 @@ TEST_F(KeyboardFixture, UndoLeavesThePaneAloneWhileADialogsBoxHasTheKeyboard) {
     find->close();
 }
 
+// Closing the active document hands the keyboard on as minimising it does:
+// to the document used last of those still shown. The toolkit activated the
+// next one in opening order, a minimised one too, and left the keyboard in
+// no pane.
+enum class CloseWay { kCloseBox, kCtrlW, kFileClose };
+const char *const kCloseWayNames[] = {"CloseBox", "CtrlW", "FileClose"};
+
+struct CloseOrder {
+    const char *name;
+    int documents;
+    std::vector<int> clicked;    // in the order of use
+    std::vector<int> minimised;  // then minimised, in this order
+    int closed;                  // the active one
+    int takesOver;               // when minimised, no pane has the keyboard
+};
+const CloseOrder kCloseOrders[] = {
+    {"UsedABC_AMinimised_CClosed", 3, {0, 1, 2}, {0}, 2, 1},
+    {"UsedCAB_BClosed", 3, {2, 0, 1}, {}, 1, 0},
+    {"UsedBCA_AMinimised_CClosed", 3, {1, 2, 0}, {0}, 2, 1},
+    {"UsedACB_BMinimised_CClosed", 3, {0, 2, 1}, {1}, 2, 0},
+    {"UsedAB_AMinimised_BClosed", 2, {0, 1}, {0}, 1, 0},
+    {"UsedCBA_AMinimised_BMinimised_CClosed", 3, {2, 1, 0}, {0, 1}, 2, 1},
+};
+
+using CloseCase = std::tuple<CloseWay, int>;
+
+class CloseActiveDocumentTest : public KeyboardFixture, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    void ClickCloseBox(QMdiSubWindow *sub) {
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = int(sub->windowState());
+        option.subControls = QStyle::SC_All;
+        const QRect box =
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, sub);
+        // The frame finds the button under the pointer as it moves there.
+        QTest::mouseMove(sub, sub->rect().center());
+        QTest::mouseMove(sub, box.center());
+        QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+    }
+};
+
+TEST_P(CloseActiveDocumentTest, TheDocumentUsedLastOfThoseShownTakesTheKeyboard) {
+    const auto [way, orderIndex] = GetParam();
+    const CloseOrder &order = kCloseOrders[orderIndex];
+    std::vector<frmDocument *> docs;
+    for (int i = 0; i < order.documents; ++i) docs.push_back(NewDocument());
+    for (int i : order.clicked) {
+        QTest::mouseClick(docs[size_t(i)]->txtText->viewport(), Qt::LeftButton);
+        ASSERT_EQ(ActiveDocumentWindow(), docs[size_t(i)]);
+    }
+    for (int i : order.minimised) {
+        docs[size_t(i)]->SubWindow()->showMinimized();
+        QApplication::processEvents();
+    }
+    frmDocument *closed = docs[size_t(order.closed)];
+    ASSERT_EQ(ActiveDocumentWindow(), closed);
+    closed->txtText->SetDataChanged(false);
+    ASSERT_EQ(Keyboard(), closed->txtText);
+
+    switch (way) {
+    case CloseWay::kCloseBox: ClickCloseBox(closed->SubWindow()); break;
+    case CloseWay::kCtrlW: PressKey(Qt::Key_W, Qt::ControlModifier); break;
+    case CloseWay::kFileClose: m_main->mnuFileClose->trigger(); break;
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(OpenDocumentWindows().contains(closed)) << "the document did not close";
+
+    frmDocument *takesOver = docs[size_t(order.takesOver)];
+    EXPECT_EQ(ActiveDocumentWindow(), takesOver);
+    EXPECT_EQ(g_CurrentDocument, takesOver->Slot()) << "commands act on another document";
+    RichTextPane *pane = takesOver->SubWindow()->isMinimized() ? nullptr : takesOver->txtText;
+    EXPECT_EQ(Keyboard(), pane) << "the keyboard is in "
+                                << (Keyboard() ? Keyboard()->metaObject()->className() : "nothing");
+    for (int i : order.minimised) EXPECT_TRUE(docs[size_t(i)]->SubWindow()->isMinimized());
+    PressKey(Qt::Key_Home);
+    const auto before = Texts();
+    const QString typed = pane ? QString(pane->Text()).insert(pane->SelStart(), u'8') : QString();
+    PressKey(Qt::Key_8);
+    ExpectOnlyChanged(before, pane, typed, "the typed key");
+}
+
+std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase> &info) {
+    const auto [way, order] = info.param;
+    return std::string(kCloseWayNames[int(way)]) + "_" + kCloseOrders[order].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, CloseActiveDocumentTest,
+                         ::testing::Combine(::testing::Values(CloseWay::kCloseBox, CloseWay::kCtrlW,
+                                                              CloseWay::kFileClose),
+                                            ::testing::Range(0, int(std::size(kCloseOrders)))),
+                         CloseCaseName);
+
 std::string CaseName(const ::testing::TestParamInfo<Case> &info) {
     const auto [wayIn, then, documents] = info.param;
     return std::string(kWayInNames[int(wayIn)]) + "_" + kThenNames[int(then)] + "_" +
@@ -269,10 +447,12 @@ std::string CaseName(const ::testing::TestParamInfo<Case> &info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, KeyboardAfterMenusTest,
                          ::testing::Combine(::testing::Values(WayIn::kMenuEscapeByClick, WayIn::kMenuEscapeByAlt,
-                                                              WayIn::kViewOffFromPaneB, WayIn::kMinimised),
-                                            ::testing::Values(Then::kToolbarUndo, Then::kMenuUndo,
+                                                              WayIn::kAltAlone, WayIn::kViewOffFromPaneB,
+                                                              WayIn::kMinimised),
+                                            ::testing::Values(Then::kToolbarUndo, Then::kMenuUndo, Then::kCtrlZ,
                                                               Then::kFindNextMessage, Then::kShortcutDialog,
-                                                              Then::kTypedKey),
+                                                              Then::kOtherWindowAndBack,
+                                                              Then::kMainMinimisedAndRestored, Then::kTypedKey),
                                             ::testing::Values(Documents::kOne, Documents::kTwoSecondActive,
                                                               Documents::kTurretViewPaneB)),
                          CaseName);
