@@ -23,7 +23,13 @@ struct AnsiFileRead {
     bool readable = true;    // false when a byte is no code page 932 at all
 };
 
-AnsiFileRead ReadAnsiFile(const QString &path);
+// The largest file read: a pane takes about three seconds to open a program
+// of this size, and twenty times its size in memory.
+constexpr qint64 kLargestFileRead = 20 * 1000 * 1000;
+
+// Reads a regular file of at most `limit` bytes; anything else is refused
+// before it is opened (FileBytes.h).
+AnsiFileRead ReadAnsiFile(const QString &path, qint64 limit = kLargestFileRead);
 
 struct AnsiFileWrite {
     bool ok = false;

@@ -1,7 +1,10 @@
 #include "file_messages.h"
 
 #include "document_slots.h"
+#include "platform/AnsiFiles.h"
 #include "platform/MsgBox.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -60,6 +63,13 @@ QString ProblemText(FileProblem problem, bool saving, const QString &platformTex
         return QStringLiteral("フォルダに書き込む権限がありません。保存は同じフォルダに一時ファイルを作ってから"
                               "置き換えるので、ファイルに書き込めてもフォルダへの書き込み権限が必要です。");
     case FileProblem::DiskFull: return QStringLiteral("ディスクの空き容量が足りません。");
+    case FileProblem::IsPipe: return QStringLiteral("通常のファイルではなく、名前付きパイプです。");
+    case FileProblem::IsDevice: return QStringLiteral("通常のファイルではなく、デバイスです。");
+    case FileProblem::IsSocket: return QStringLiteral("通常のファイルではなく、ソケットです。");
+    case FileProblem::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます。開けるのは %1 バイト（%2 MB）までです。")
+            .arg(QLocale(QLocale::Japanese, QLocale::Japan).toString(kLargestFileRead))
+            .arg(kLargestFileRead / 1000000);
     case FileProblem::None:
     case FileProblem::Other: break;
     }
@@ -68,6 +78,10 @@ QString ProblemText(FileProblem problem, bool saving, const QString &platformTex
 }
 
 }  // namespace
+
+QString ReadProblemText(FileProblem problem, const QString &platformText) {
+    return ProblemText(problem, false, platformText);
+}
 
 int LineNumberAt(const QString &text, qsizetype position) { return CountLineNumber(text, position); }
 int LineNumberAt(const QByteArray &bytes, qsizetype position) { return CountLineNumber(bytes, position); }

@@ -30,6 +30,8 @@ QString ChangedBytesWarning(const QString &path, const QByteArray &bytes, qsizet
 // is told only where the problem has no words of its own.
 QString OpenFailureMessage(const QString &path, FileProblem problem, const QString &platformText);
 QString SaveFailureMessage(const QString &path, FileProblem problem, const QString &platformText);
+// What happened to a file that could not be read, as the messages above say it.
+QString ReadProblemText(FileProblem problem, const QString &platformText);
 
 // Files not opened because every document slot was taken: the first ten
 // named, the rest counted.
