@@ -44,6 +44,7 @@ AnsiFileWrite WriteAnsiFile(const QString &path, const QString &text) {
         return w;
     }
     w.ok = true;
+    w.written = StampOf(encoded.bytes);
     return w;
 }
 

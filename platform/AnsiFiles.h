@@ -5,6 +5,7 @@
 
 #include "AnsiCodec.h"
 #include "FileProblems.h"
+#include "FileStamps.h"
 
 #include <QString>
 
@@ -36,6 +37,7 @@ struct AnsiFileWrite {
     FileProblem problem = FileProblem::None;  // why the file could not be written
     QString error;            // the platform's text when the file could not be written
     qsizetype badChar = -1;   // index of the first character the code page cannot hold; nothing written
+    FileStamp written;        // what the file holds after a write that succeeded
 };
 
 // Writes exactly the text's bytes: no byte-order mark, no added line end.

@@ -116,6 +116,13 @@ QString SaveFailureMessage(const QString &path, FileProblem problem, const QStri
         .arg(QuotedPath(path), ProblemText(problem, true, platformText));
 }
 
+QString ChangedOnDiskQuestion(const QString &path) {
+    return QStringLiteral("ファイルが変更されています。\r\n%1\r\n"
+                          "この文書で開いたか保存した後に、ほかのプログラムか別の文書がこのファイルを変更しました。\r\n"
+                          "上書きすると、その変更は失われます。上書きしますか ?")
+        .arg(QuotedPath(path));
+}
+
 QString FilesLeftOutMessage(const QStringList &paths) {
     QStringList named;
     for (qsizetype i = 0; i < std::min(paths.size(), kFilesNamed); ++i) named << QuotedPath(paths[i]);
