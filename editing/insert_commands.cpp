@@ -7,6 +7,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
 #include "workspace/document_slots.h"
+#include "workspace/file_messages.h"
 #include "workspace/frmMain.h"
 #include "workspace/nc_text.h"
 #include "workspace/runtime.h"
@@ -60,13 +61,15 @@ void mnuInsertFile_Click() {
     // Cancelling is no failure: nothing is said and the folder stays.
     if (chosen.isEmpty()) return;
     g_InsertPathName = QDir::toNativeSeparators(QDir::currentPath());
-    if (QFileInfo(chosen).size() > kInsertFileSizeLimit) {
+    // Read no further than the limit; a pipe or device is refused unopened.
+    const AnsiFileRead read = ReadAnsiFile(chosen, kInsertFileSizeLimit);
+    if (read.problem == FileProblem::TooLarge) {
         MsgBox(QStringLiteral("このファイルはサイズが大きすぎるため開くことが出来ません。"));
         return;
     }
-    const AnsiFileRead read = ReadAnsiFile(chosen);
     if (!read.ok) {
-        MsgBox(QStringLiteral("%1 を挿入できませんでした。\r\n%2").arg(QuotedPath(chosen), read.error),
+        MsgBox(QStringLiteral("%1 を挿入できませんでした。\r\n%2")
+                   .arg(QuotedPath(chosen), ReadProblemText(read.problem, read.error)),
                vbOKOnly | vbExclamation);
         return;
     }

@@ -1,24 +1,18 @@
 #include "AnsiFiles.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "FileBytes.h"
 
 namespace brennvik {
 
-AnsiFileRead ReadAnsiFile(const QString &path) {
+AnsiFileRead ReadAnsiFile(const QString &path, qint64 limit) {
     AnsiFileRead r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
-        r.problem = ReadProblem(FileFactsOf(path));
+    FileBytesRead read = ReadFileBytes(path, limit);
+    if (!read.ok) {
+        r.error = read.error;
+        r.problem = read.problem;
         return r;
     }
-    r.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.error = file.errorString();
-        r.problem = ReadProblem(FileFactsOf(path));
-        return r;
-    }
+    r.bytes = std::move(read.bytes);
     r.ok = true;
     const DecodeResult decoded = AnsiCodec::decode(r.bytes);
     r.text = decoded.text;
@@ -43,19 +37,14 @@ AnsiFileWrite WriteAnsiFile(const QString &path, const QString &text) {
         w.badChar = encoded.firstBadChar;
         return w;
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a write the disk cuts short fails here: buffered
-    // bytes going out only at the commit failed unnoticed, and the short
-    // file replaced the old one.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(encoded.bytes) == encoded.bytes.size() && file.flush() && file.commit();
-    if (!written) {
-        w.error = file.errorString();
-        file.cancelWriting();
-        w.problem = WriteProblem(FileFactsOf(path), encoded.bytes.size());
+    const FileBytesWrite written = WriteFileBytes(path, encoded.bytes);
+    if (!written.ok) {
+        w.error = written.error;
+        w.problem = written.problem;
         return w;
     }
     w.ok = true;
+    w.written = StampOf(encoded.bytes);
     return w;
 }
 

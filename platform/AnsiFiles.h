@@ -5,6 +5,7 @@
 
 #include "AnsiCodec.h"
 #include "FileProblems.h"
+#include "FileStamps.h"
 
 #include <QString>
 
@@ -23,13 +24,20 @@ struct AnsiFileRead {
     bool readable = true;    // false when a byte is no code page 932 at all
 };
 
-AnsiFileRead ReadAnsiFile(const QString &path);
+// The largest file read: a pane takes about three seconds to open a program
+// of this size, and twenty times its size in memory.
+constexpr qint64 kLargestFileRead = 20 * 1000 * 1000;
+
+// Reads a regular file of at most `limit` bytes; anything else is refused
+// before it is opened (FileBytes.h).
+AnsiFileRead ReadAnsiFile(const QString &path, qint64 limit = kLargestFileRead);
 
 struct AnsiFileWrite {
     bool ok = false;
     FileProblem problem = FileProblem::None;  // why the file could not be written
     QString error;            // the platform's text when the file could not be written
     qsizetype badChar = -1;   // index of the first character the code page cannot hold; nothing written
+    FileStamp written;        // what the file holds after a write that succeeded
 };
 
 // Writes exactly the text's bytes: no byte-order mark, no added line end.

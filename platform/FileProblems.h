@@ -15,6 +15,10 @@ enum class FileProblem {
     NotFound,           // no file of that name
     FolderNotFound,     // the folder it should be in does not exist
     IsFolder,           // the name is a folder's
+    IsPipe,             // a named pipe: opening it waits for a writer
+    IsDevice,           // a device: it may never end
+    IsSocket,           // a socket: no file to open
+    TooLarge,           // larger than the program reads
     NoPermission,       // the file exists but may not be read, or written
     FolderNotWritable,  // nothing may be created in its folder (a save needs a temporary file there)
     DiskFull,           // fewer bytes free than were to be written

@@ -33,7 +33,7 @@ void TakeDecimalSizes(QFontDialog &dialog) {
         if (qobject_cast<const QIntValidator *>(edit->validator())) box = edit;
     auto *sample = dialog.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
     if (!box || !sample) return;
-    auto *validator = new QDoubleValidator(1, 512, 2, box);
+    auto *validator = new QDoubleValidator(kSmallestFontSize, kLargestFontSize, 2, box);
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setLocale(QLocale::c());
     box->setValidator(validator);

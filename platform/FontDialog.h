@@ -9,6 +9,10 @@ class QFont;
 
 namespace brennvik {
 
+// The sizes, in points, that the dialog's size box takes.
+constexpr double kSmallestFontSize = 1;
+constexpr double kLargestFontSize = 512;
+
 struct FontChoice {
     QString name;
     double size = 0;  // points; the dialog may offer fractions

@@ -1,12 +1,13 @@
 #include "cutting_conditions.h"
 
-#include "platform/AnsiCodec.h"
-#include "platform/MsgBox.h"
 #include "machine_settings.h"
+#include "platform/AnsiCodec.h"
+#include "platform/AnsiFiles.h"
+#include "platform/FileBytes.h"
+#include "platform/MsgBox.h"
+#include "workspace/file_messages.h"
 #include "workspace/runtime.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <functional>
@@ -189,23 +190,15 @@ void ReportUnreadable(const QString &path, const QString &reason) {
 }  // namespace
 
 bool LoadCuttingConditionsFrom(const QString &path) {
-    if (!QFileInfo(path).isFile()) {
-        ReportUnreadable(path, QStringLiteral("ファイルが見つかりません。"));
+    // A folder, pipe or device is named for what it is, not as missing.
+    const FileBytesRead read = ReadFileBytes(path, kLargestFileRead);
+    if (!read.ok) {
+        const bool missing = read.problem == FileProblem::NotFound || read.problem == FileProblem::FolderNotFound;
+        ReportUnreadable(path, missing ? QStringLiteral("ファイルが見つかりません。")
+                                       : ReadProblemText(read.problem, read.error));
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportUnreadable(path, QStringLiteral("ファイルを開けません。"));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        ReportUnreadable(path, QStringLiteral("ファイルを読めません。"));
-        return false;
-    }
-    const ConditionFileContent content = ParseCuttingConditions(bytes);
+    const ConditionFileContent content = ParseCuttingConditions(read.bytes);
     if (!content.ok) {
         ReportUnreadable(path, content.reason);
         return false;

@@ -1,7 +1,10 @@
 #include "file_messages.h"
 
 #include "document_slots.h"
+#include "platform/AnsiFiles.h"
 #include "platform/MsgBox.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -60,6 +63,13 @@ QString ProblemText(FileProblem problem, bool saving, const QString &platformTex
         return QStringLiteral("フォルダに書き込む権限がありません。保存は同じフォルダに一時ファイルを作ってから"
                               "置き換えるので、ファイルに書き込めてもフォルダへの書き込み権限が必要です。");
     case FileProblem::DiskFull: return QStringLiteral("ディスクの空き容量が足りません。");
+    case FileProblem::IsPipe: return QStringLiteral("通常のファイルではなく、名前付きパイプです。");
+    case FileProblem::IsDevice: return QStringLiteral("通常のファイルではなく、デバイスです。");
+    case FileProblem::IsSocket: return QStringLiteral("通常のファイルではなく、ソケットです。");
+    case FileProblem::TooLarge:
+        return QStringLiteral("ファイルが大きすぎます。開けるのは %1 バイト（%2 MB）までです。")
+            .arg(QLocale(QLocale::Japanese, QLocale::Japan).toString(kLargestFileRead))
+            .arg(kLargestFileRead / 1000000);
     case FileProblem::None:
     case FileProblem::Other: break;
     }
@@ -68,6 +78,10 @@ QString ProblemText(FileProblem problem, bool saving, const QString &platformTex
 }
 
 }  // namespace
+
+QString ReadProblemText(FileProblem problem, const QString &platformText) {
+    return ProblemText(problem, false, platformText);
+}
 
 int LineNumberAt(const QString &text, qsizetype position) { return CountLineNumber(text, position); }
 int LineNumberAt(const QByteArray &bytes, qsizetype position) { return CountLineNumber(bytes, position); }
@@ -100,6 +114,13 @@ QString SaveFailureMessage(const QString &path, FileProblem problem, const QStri
     return QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2\r\n"
                           "保存していません。文書は開いたままで、変更もそのまま残っています。")
         .arg(QuotedPath(path), ProblemText(problem, true, platformText));
+}
+
+QString ChangedOnDiskQuestion(const QString &path) {
+    return QStringLiteral("ファイルが変更されています。\r\n%1\r\n"
+                          "この文書で開いたか保存した後に、ほかのプログラムか別の文書がこのファイルを変更しました。\r\n"
+                          "上書きすると、その変更は失われます。上書きしますか ?")
+        .arg(QuotedPath(path));
 }
 
 QString FilesLeftOutMessage(const QStringList &paths) {

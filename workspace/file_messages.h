@@ -1,8 +1,9 @@
 #pragma once
 // The messages about program files: a file that cannot be opened or saved,
 // a character that cannot be saved, a file whose bytes a save would change,
-// files left out of a full set of documents. They name a path whole unless
-// it is longer than any file system takes.
+// a file changed by others since it was opened or saved, files left out of
+// a full set of documents. They name a path whole unless it is longer than
+// any file system takes.
 
 #include "platform/FileProblems.h"
 
@@ -30,6 +31,12 @@ QString ChangedBytesWarning(const QString &path, const QByteArray &bytes, qsizet
 // is told only where the problem has no words of its own.
 QString OpenFailureMessage(const QString &path, FileProblem problem, const QString &platformText);
 QString SaveFailureMessage(const QString &path, FileProblem problem, const QString &platformText);
+// What happened to a file that could not be read, as the messages above say it.
+QString ReadProblemText(FileProblem problem, const QString &platformText);
+
+// Asks before a save writes over a file that another program or document
+// changed since this document read or wrote it.
+QString ChangedOnDiskQuestion(const QString &path);
 
 // Files not opened because every document slot was taken: the first ten
 // named, the rest counted.

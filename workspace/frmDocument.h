@@ -1,6 +1,8 @@
 #pragma once
 // The child window that shows one NC program in its two panes.
 
+#include "platform/FileStamps.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -33,6 +35,9 @@ public:
     QString FilePath() const { return m_filePath; }
     void SetFilePath(const QString &path);
     bool IsUntitled() const { return m_filePath.isEmpty(); }
+    // What the document last read from its file or wrote there.
+    FileStamp DiskStamp() const { return m_diskStamp; }
+    void SetDiskStamp(const FileStamp &stamp) { m_diskStamp = stamp; }
     QString Caption() const { return windowTitle(); }
 
     // The frame the main window's document area shows this window in.
@@ -67,6 +72,7 @@ private:
     int16_t m_slot = 0;
     RichTextPane *m_activePane = nullptr;
     QString m_filePath;
+    FileStamp m_diskStamp;
     bool m_closeApproved = false;
     bool m_unloaded = false;
 };

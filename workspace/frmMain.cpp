@@ -520,9 +520,9 @@ void frmMain::MDIForm_Load(const QStringList &commandLineFiles) {
     g_InsertPathName = GetSettingText(kSettings, "InsertPathName", JoinPath(ApplicationFolder(), "Program"));
     g_SavePathName = GetSettingText(kSettings, "SavePathName", RootFolder());
     g_ScreenFontName = GetSettingText(kSettings, "ScreenFontName", QStringLiteral("ＭＳ ゴシック"));
-    g_ScreenFontSize = GetSettingLong(kSettings, "ScreenFontSize", 12);
+    g_ScreenFontSize = GetSettingFontSize(kSettings, "ScreenFontSize", 12);
     g_PrintFontName = GetSettingText(kSettings, "PrintFontName", QStringLiteral("ＭＳ 明朝"));
-    g_PrintFontSize = GetSettingLong(kSettings, "PrintFontSize", 11);
+    g_PrintFontSize = GetSettingFontSize(kSettings, "PrintFontSize", 11);
     g_PrinterOrientation = GetSettingInteger(kSettings, "PrinterOrientation", 1);
     g_LeftMerge = GetSettingLong(kSettings, "LeftMerge", 10);
     g_RightMerge = GetSettingLong(kSettings, "RightMerge", 0);

@@ -18,6 +18,24 @@ namespace brennvik {
 
 namespace {
 
+// Whether a path names the file the document last read or wrote: the
+// same path, or another way to the same file. Save As to any other file
+// has asked before replacing it.
+bool IsItsOwnFile(frmDocument *document, const QString &file) {
+    if (document->IsUntitled()) return false;
+    if (file == document->FilePath()) return true;
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(document->FilePath()).canonicalFilePath();
+}
+
+// Whether another program or document changed the document's own file
+// since the document read or wrote it. A file deleted since is no change.
+bool SomeoneElseWroteThere(frmDocument *document, const QString &file) {
+    if (!IsItsOwnFile(document, file)) return false;
+    BusyPointer wait;
+    return FileChangedSince(file, document->DiskStamp());
+}
+
 bool ADocumentSlotIsFree() {
     for (int n = 1; n <= kDocumentSlots; ++n)
         if (!g_DocumentInUse[n]) return true;
@@ -55,6 +73,7 @@ void OpenFileInNewDocument(const QString &path) {
     // laid out faster in a pane that shows.
     ShowDocumentWindow(slot);
     doc->SetFilePath(file);
+    doc->SetDiskStamp(StampOf(read.bytes));
     doc->txtText->LoadText(read.text);
     doc->txtText->SetDataChanged(false);
     RetileDocuments();
@@ -100,9 +119,12 @@ QString ProgramTextToSave(frmDocument *document) {
 
 bool SaveDocument(frmDocument *document, const QString &path) {
     if (!document) return false;
+    const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (SomeoneElseWroteThere(document, file) &&
+        MsgBox(ChangedOnDiskQuestion(file), vbYesNo | vbExclamation | vbDefaultButton2) != vbYes)
+        return false;
     BusyPointer wait;
     const QString text = ProgramTextToSave(document);
-    const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const AnsiFileWrite written = WriteAnsiFile(path, text);
     wait.Restore();
     if (written.badChar >= 0) {
@@ -114,6 +136,7 @@ bool SaveDocument(frmDocument *document, const QString &path) {
         return false;
     }
     document->SetFilePath(file);
+    document->SetDiskStamp(written.written);
     document->txtText->SetDataChanged(false);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "workspace_state.h"
 
+#include "platform/FontDialog.h"
 #include "platform/SettingsStore.h"
 #include "runtime.h"
 
@@ -110,6 +111,11 @@ float GetSettingSingle(const QString &section, const QString &key, float default
     } catch (const RuntimeError &) {
         return defaultValue;
     }
+}
+
+int32_t GetSettingFontSize(const QString &section, const QString &key, int32_t defaultValue) {
+    const int32_t size = GetSettingLong(section, key, defaultValue);
+    return size >= kSmallestFontSize && size <= kLargestFontSize ? size : defaultValue;
 }
 
 void SaveSettingText(const QString &section, const QString &key, const QString &value) {

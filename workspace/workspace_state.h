@@ -53,6 +53,8 @@ bool GetSettingBoolean(const QString &section, const QString &key, bool defaultV
 int16_t GetSettingInteger(const QString &section, const QString &key, int16_t defaultValue);
 int32_t GetSettingLong(const QString &section, const QString &key, int32_t defaultValue);
 float GetSettingSingle(const QString &section, const QString &key, float defaultValue);
+// A font size in points: one the font dialog would not take gives the default.
+int32_t GetSettingFontSize(const QString &section, const QString &key, int32_t defaultValue);
 void SaveSettingText(const QString &section, const QString &key, const QString &value);
 
 }  // namespace brennvik

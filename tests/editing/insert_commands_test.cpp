@@ -2,6 +2,8 @@
 // lines, the date and whole files, at the caret of the focused pane.
 #include "editing_fixture.h"
 
+#include "support/special_files.h"
+
 #include "editing/insert_commands.h"
 #include "editing/turret_view.h"
 #include "platform/AnsiCodec.h"
@@ -142,6 +144,37 @@ TEST_F(InsertCommandsTest, FileSizeLimit) {
     Run("mnuInsertFile");
     EXPECT_EQ(pane->Text().size(), 65000);
     EXPECT_EQ(m_msgBoxes.size(), 1u);
+}
+
+// A named pipe froze the program until another program wrote into it,
+// /dev/zero took memory until the program ended, and /dev/null inserted
+// nothing without a word.
+TEST_F(InsertCommandsTest, OnlyARegularFileIsInserted) {
+    const QString pipe = MakePipe(m_dir.filePath(QStringLiteral("fifo.lib")));
+    const QString link = m_dir.filePath(QStringLiteral("link.lib"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    PipeWriter writer(pipe, "N1\r\n");
+    const QString pipeText = QStringLiteral("通常のファイルではなく、名前付きパイプです。");
+    const QString deviceText = QStringLiteral("通常のファイルではなく、デバイスです。");
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {pipe, pipe + " を挿入できませんでした。\r\n" + pipeText},
+        {link, link + " を挿入できませんでした。\r\n" + pipeText},
+        {"/dev/zero", "/dev/zero を挿入できませんでした。\r\n" + deviceText},
+        {"/dev/null", "/dev/null を挿入できませんでした。\r\n" + deviceText},
+        {MakeSparseFile(m_dir.filePath(QStringLiteral("huge.lib")), 1500LL * 1000 * 1000),
+         QStringLiteral("このファイルはサイズが大きすぎるため開くことが出来ません。")},
+    };
+    RichTextPane *pane = OpenDocument(QStringLiteral("O1\r\n"));
+    for (const auto &c : cases) {
+        m_msgBoxes.clear();
+        m_openFileAnswer = c.path;
+        Run("mnuInsertFile");
+        EXPECT_EQ(Prompts(), QStringList({c.message})) << c.path.toStdString();
+        EXPECT_EQ(pane->Text(), "O1\r\n") << c.path.toStdString();
+    }
 }
 
 TEST_F(InsertCommandsTest, ShiftJisFileIntoPaneBWithoutLineEnd) {

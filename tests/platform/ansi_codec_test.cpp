@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace brennvik {
@@ -180,6 +181,8 @@ TEST(AnsiFilesTest, AWriteCutShortLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.problem, FileProblem::Other);
+    // The system's cause, where it was "Unknown error".
+    EXPECT_EQ(w.error, qt_error_string(EFBIG));
     EXPECT_EQ(Read(old), oldBytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({"old.min"}));
 }

@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/special_files.h"
 
 #include "platform/AnsiCodec.h"
 #include "process/cutting_conditions.h"
@@ -7,6 +8,7 @@
 #include "workspace/runtime.h"
 #include "workspace/workspace_state.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -168,6 +170,33 @@ TEST_F(CuttingConditionsTest, AMissingFileKeepsTheTableAndSaysSo) {
     ASSERT_EQ(m_msgBoxes.size(), 1u);
     EXPECT_EQ(m_msgBoxes[0].prompt, QStringLiteral("加工条件ファイルを読み込めません。\n") + g_CsvFileName +
                                         QStringLiteral("\nファイルが見つかりません。\n加工条件は前のままです。"));
+}
+
+// A folder or a device named as the condition file was reported as a
+// missing file.
+TEST_F(CuttingConditionsTest, AFolderPipeDeviceOrHugeFileIsNamedForWhatItIs) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("AL.CSV"));
+    const QString pipe = MakePipe(m_dir.filePath("pipe.csv"));
+    PipeWriter writer(pipe, FileWithRecords(34));
+    const struct {
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {m_dir.filePath("AL.CSV"), "ファイルではなくフォルダです。"},
+        {pipe, "通常のファイルではなく、名前付きパイプです。"},
+        {"/dev/null", "通常のファイルではなく、デバイスです。"},
+        {MakeSparseFile(m_dir.filePath("huge.csv"), 20 * 1000 * 1000 + 1),
+         "ファイルが大きすぎます。開けるのは 20,000,000 バイト（20 MB）までです。"},
+    };
+    for (const auto &c : cases) {
+        FillTableWithOldValues();
+        m_msgBoxes.clear();
+        EXPECT_FALSE(LoadCuttingConditionsFrom(c.path)) << c.reason;
+        ExpectTableIsOld();
+        ASSERT_EQ(m_msgBoxes.size(), 1u) << c.reason;
+        EXPECT_EQ(m_msgBoxes[0].prompt, QStringLiteral("加工条件ファイルを読み込めません。\n") + c.path + u'\n' +
+                                            QString::fromUtf8(c.reason) + QStringLiteral("\n加工条件は前のままです。"));
+    }
 }
 
 // At start-up no table was loaded before, so "the conditions stay as they

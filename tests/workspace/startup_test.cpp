@@ -1,16 +1,20 @@
 #include "support/fixtures.h"
+#include "support/special_files.h"
 
 #include "platform/KeyboardLocks.h"
 #include "platform/SettingsStore.h"
 #include "process/frmProcessSetup.h"
 #include "process/machine_settings.h"
+#include "platform/RichTextPane.h"
 #include "workspace/document_slots.h"
+#include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
 #include "workspace/recent_files.h"
 #include "workspace/workspace_state.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -102,6 +106,42 @@ TEST_F(StartupTest, StoredValuesThatDoNotReadGiveTheirDefault) {
     EXPECT_EQ(g_TurretType, 2);
     EXPECT_TRUE(g_MacTurn);
     EXPECT_EQ(g_AppX, 12.5);
+}
+
+// A stored font size that the font dialog would not take was used as it
+// was and written back: at 100000 the panes showed empty boxes.
+TEST_F(StartupTest, AFontSizeTheFontDialogWouldNotTakeReadsAsTheDefault) {
+    const struct {
+        const char *stored;
+        int screen, print;
+    } cases[] = {
+        {"0", 12, 11}, {"-5", 12, 11}, {"100000", 12, 11}, {"513", 12, 11},
+        {"1", 1, 1},   {"512", 512, 512}, {"10.5", 10, 10},
+    };
+    for (const auto &c : cases) {
+        WriteSettingsFile(QByteArray("[Settings]\nScreenFontSize=") + c.stored + "\nPrintFontSize=" + c.stored + "\n");
+        frmMain *m = StartMain();
+        EXPECT_EQ(g_ScreenFontSize, c.screen) << c.stored;
+        EXPECT_EQ(g_PrintFontSize, c.print) << c.stored;
+        m->mnuFileNew_Click();
+        EXPECT_EQ(g_Documents[1]->txtText->font().pointSize(), c.screen) << c.stored;
+        CloseMain();
+        EXPECT_EQ(StoredSetting("Settings", "ScreenFontSize"), QString::number(c.screen)) << c.stored;
+        EXPECT_EQ(StoredSetting("Settings", "PrintFontSize"), QString::number(c.print)) << c.stored;
+    }
+}
+
+// A named pipe in the settings file's place kept the program from starting
+// until another program wrote into it.
+TEST_F(StartupTest, ASettingsFileThatIsNoRegularFileIsLeftAloneAndGivesTheDefaults) {
+    const QString pipe = MakePipe(m_dir.filePath("pipe.ini"));
+    SetSettingsFilePath(pipe);
+    PipeWriter writer(pipe, "[Settings]\nScreenFontSize=7\n");
+    StartMain();
+    EXPECT_EQ(g_ScreenFontSize, 12);
+    CloseMain();
+    EXPECT_TRUE(QFileInfo(pipe).exists());
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(StartupTest, MachineTypeShapesSetupFieldsAndProcessEntries) {

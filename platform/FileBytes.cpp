@@ -1,0 +1,268 @@
+#include "FileBytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace brennvik {
+
+namespace {
+
+// The file a path names: a link's target, followed as far as it goes, so
+// that a save replaces the target and the link stays.
+QString LinkTarget(const QString &path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+}  // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Bytes asked for at a time: a file that grows while it is read stops
+// being read at the limit.
+constexpr qsizetype kReadChunk = 1 << 16;
+
+// Tries at a name of our own before giving up: another file may hold one.
+constexpr int kNameTries = 16;
+
+// What a file that is not regular is; None for a regular file.
+FileProblem KindProblem(mode_t mode) {
+    if (S_ISREG(mode)) return FileProblem::None;
+    if (S_ISDIR(mode)) return FileProblem::IsFolder;
+    if (S_ISFIFO(mode)) return FileProblem::IsPipe;
+    if (S_ISSOCK(mode)) return FileProblem::IsSocket;
+    return FileProblem::IsDevice;
+}
+
+// The text the system gives for a kind of file it does not read or write.
+QString KindError(FileProblem problem) {
+    return problem == FileProblem::IsFolder ? qt_error_string(EISDIR) : QString();
+}
+
+FileBytesRead ReadFailed(const QString &path, int error) {
+    FileBytesRead r;
+    r.problem = ReadProblem(FileFactsOf(path));
+    r.error = qt_error_string(error);
+    return r;
+}
+
+// Reads an open regular file to its end, or to one byte past the limit.
+bool ReadToEnd(int fd, qint64 limit, QByteArray *bytes) {
+    for (;;) {
+        const qsizetype at = bytes->size();
+        bytes->resize(at + kReadChunk);
+        const ssize_t n = ::read(fd, bytes->data() + at, size_t(kReadChunk));
+        bytes->resize(at + std::max<qsizetype>(n, 0));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0;
+        if (bytes->size() > limit) return true;
+    }
+}
+
+// A name of its own beside the target, short whatever the target's.
+QByteArray ShortName(const QByteArray &folder) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = folder + "/.brennvik-";
+    for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
+}
+
+bool WriteAll(int fd, const QByteArray &bytes) {
+    const char *at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(std::min<qint64>(left, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The new file, written whole and on the disk under `name` beside the
+// target. Where the system allows it the file has no name while it is
+// written, so a program ended during the write leaves nothing behind.
+struct Staged {
+    int error = 0;             // errno of the step that failed
+    bool writeFailed = false;  // the writing itself failed: another way would fail the same
+    QByteArray name;
+};
+
+Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct stat *existing, bool unnamed) {
+    Staged s;
+    int fd = -1;
+#ifdef O_TMPFILE
+    if (unnamed) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    if (unnamed) errno = EOPNOTSUPP;
+#endif
+    for (int i = 0; !unnamed && fd < 0 && i < kNameTries; ++i) {
+        s.name = ShortName(folder);
+        fd = ::open(s.name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        s.error = errno;
+        s.name.clear();
+        return s;
+    }
+    // The target's permissions stay; a new file gets the usual ones.
+    const bool written = WriteAll(fd, bytes) && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
+                         ::fsync(fd) == 0;
+    if (!written) s.error = errno;
+    s.writeFailed = !written;
+    if (written && unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int i = 0; i < kNameTries; ++i) {
+            s.name = ShortName(folder);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, s.name.constData(), AT_SYMLINK_FOLLOW) == 0) break;
+            s.name.clear();
+            if (errno != EEXIST) break;
+        }
+        if (s.name.isEmpty()) s.error = errno;
+    }
+    if (::close(fd) != 0 && !s.error) s.error = errno;
+    if (s.error && !s.name.isEmpty()) {
+        ::unlink(s.name.constData());
+        s.name.clear();
+    }
+    return s;
+}
+
+}  // namespace
+
+FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
+    if (path.isEmpty()) return ReadFailed(path, ENOENT);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    // The file itself, not a link to it, is judged, before it is opened.
+    if (::stat(name.constData(), &info) != 0) return ReadFailed(path, errno);
+    FileBytesRead r;
+    r.problem = KindProblem(info.st_mode);
+    if (r.problem == FileProblem::None && info.st_size > limit) r.problem = FileProblem::TooLarge;
+    if (r.problem != FileProblem::None) {
+        r.error = KindError(r.problem);
+        return r;
+    }
+    // Not waiting in the open should a pipe have taken the file's place.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadFailed(path, errno);
+    if (::fstat(fd, &info) == 0) r.problem = KindProblem(info.st_mode);
+    if (r.problem == FileProblem::None) {
+        r.bytes.reserve(qsizetype(std::min<qint64>(info.st_size, limit)) + 1);
+        if (!ReadToEnd(fd, limit, &r.bytes)) {
+            const int error = errno;
+            ::close(fd);
+            return ReadFailed(path, error);
+        }
+        if (r.bytes.size() > limit) r.problem = FileProblem::TooLarge;
+    }
+    ::close(fd);
+    if (r.problem != FileProblem::None) {
+        r.bytes.clear();
+        r.error = KindError(r.problem);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
+    FileBytesWrite w;
+    const QString target = LinkTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat info;
+    const bool exists = !target.isEmpty() && ::stat(targetName.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        w.problem = KindProblem(info.st_mode);
+        w.error = KindError(w.problem);
+        return w;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    Staged staged = Stage(folder, bytes, exists ? &info : nullptr, true);
+    if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, exists ? &info : nullptr, false);
+    int error = staged.error;
+    if (!error && ::rename(staged.name.constData(), targetName.constData()) != 0) {
+        error = errno;
+        ::unlink(staged.name.constData());
+    }
+    if (error) {
+        w.error = qt_error_string(error);
+        w.problem = WriteProblem(FileFactsOf(path), bytes.size());
+        // A quota ends a write as a full disk does, with room left on it.
+        if (w.problem == FileProblem::Other && (error == ENOSPC || error == EDQUOT)) w.problem = FileProblem::DiskFull;
+        return w;
+    }
+    w.ok = true;
+    return w;
+}
+
+#else  // not Unix: the toolkit's checks and its save file
+
+FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
+    FileBytesRead r;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) r.problem = info.isDir() ? FileProblem::IsFolder : FileProblem::IsDevice;
+    else if (info.size() > limit) r.problem = FileProblem::TooLarge;
+    if (r.problem != FileProblem::None) return r;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) r.bytes = file.read(limit + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        r.bytes.clear();
+        r.error = file.errorString();
+        r.problem = ReadProblem(FileFactsOf(path));
+        return r;
+    }
+    if (r.bytes.size() > limit) {
+        r.bytes.clear();
+        r.problem = FileProblem::TooLarge;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
+    FileBytesWrite w;
+    const QFileInfo info(LinkTarget(path));
+    if (info.exists() && !info.isFile()) {
+        w.problem = info.isDir() ? FileProblem::IsFolder : FileProblem::IsDevice;
+        return w;
+    }
+    QSaveFile file(path);
+    // Unbuffered, so that a write the disk cuts short fails here.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (!written) {
+        w.error = file.errorString();
+        file.cancelWriting();
+        w.problem = WriteProblem(FileFactsOf(path), bytes.size());
+        return w;
+    }
+    w.ok = true;
+    return w;
+}
+
+#endif
+
+}  // namespace brennvik

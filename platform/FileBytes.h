@@ -1,0 +1,37 @@
+#pragma once
+// Whole files as bytes. Only a regular file is read, and only up to a
+// limit: opening a named pipe waits until another program writes into it,
+// and a device or a huge file would take all memory. Writing goes to a new
+// file under a short name of its own beside the target, which takes the
+// target's place only once all is written: a failure leaves the old file
+// whole, and a target name of any length leaves room for the new file's.
+
+#include "FileProblems.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace brennvik {
+
+struct FileBytesRead {
+    bool ok = false;
+    FileProblem problem = FileProblem::None;  // why the file was not read
+    QString error;     // the system's text, where it told one
+    QByteArray bytes;  // the whole file
+};
+
+// Reads the file a path names (a link's target), when it is a regular file
+// of at most `limit` bytes; anything else is refused before it is opened.
+FileBytesRead ReadFileBytes(const QString &path, qint64 limit);
+
+struct FileBytesWrite {
+    bool ok = false;
+    FileProblem problem = FileProblem::None;  // why the file was not written
+    QString error;  // the system's text for the step that failed
+};
+
+// Puts exactly these bytes in the file a path names (a link's target). A
+// folder, pipe, device or socket of that name is left alone.
+FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes);
+
+}  // namespace brennvik

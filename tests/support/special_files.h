@@ -1,0 +1,84 @@
+#pragma once
+// Files that are not plain files, as tests make them: a named pipe with a
+// program writing into it, a sparse file of any size, a socket.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace brennvik {
+
+inline QString MakePipe(const QString &path) {
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
+    return path;
+}
+
+// A file of `size` bytes that takes no room on the disk.
+inline QString MakeSparseFile(const QString &path, qint64 size) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size)) << path.toStdString();
+    return path;
+}
+
+// A socket's name in the file system; the socket stays bound while the
+// object lives.
+class SocketFile {
+public:
+    explicit SocketFile(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        EXPECT_LT(size_t(name.size()), sizeof address.sun_path);
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        EXPECT_EQ(::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    }
+    ~SocketFile() { ::close(m_fd); }
+    SocketFile(const SocketFile &) = delete;
+    SocketFile &operator=(const SocketFile &) = delete;
+
+private:
+    int m_fd;
+};
+
+// Another program at the other end of a named pipe: while it lives, it
+// writes `bytes` to whoever opens the pipe for reading. A program that opens
+// the pipe then reads those bytes instead of waiting for ever, so a test of
+// it fails instead of hanging.
+class PipeWriter {
+public:
+    PipeWriter(const QString &path, const QByteArray &bytes)
+        : m_thread([this, name = QFile::encodeName(path), bytes] {
+              while (!m_stop) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  struct stat info;
+                  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode))
+                      (void)!::write(fd, bytes.constData(), size_t(bytes.size()));
+                  if (fd >= 0) ::close(fd);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~PipeWriter() {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeWriter(const PipeWriter &) = delete;
+    PipeWriter &operator=(const PipeWriter &) = delete;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+}  // namespace brennvik
