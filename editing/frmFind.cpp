@@ -38,7 +38,11 @@ frmFind::frmFind(QWidget *parent) : QDialog(parent) {
     connect(txtFind, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
     connect(NextFind, &QPushButton::clicked, this, &frmFind::NextFind_Click);
     connect(Cancel, &QPushButton::clicked, this, &frmFind::Cancel_Click);
-    SetBoxBehaviour(txtFind, [this] { focusNextChild(); });
+    // Enter presses 次を検索 while there is something to find, else moves on.
+    SetBoxBehaviour(txtFind, [this] {
+        if (NextFind->isEnabled()) NextFind->click();
+        else focusNextChild();
+    });
     Form_Load();
     KeepDesignSize(this);
 }

@@ -2,9 +2,10 @@
 // Key states the status bar shows and the program toggles: Caps Lock, Num Lock
 // and Insert. On X11 Num Lock is the display's real lock state; elsewhere
 // (and for Insert always) the state is kept in the program. Caps Lock is
-// always the program's own: the document panes type capitals while it is
-// on, and the system's lock, which file names and other programs share, is
-// left as it was when the key is pressed in the program.
+// always the program's own: the document panes and the boxes of the
+// program's own dialogs type capitals while it is on (CapsLockLetters.h),
+// and the system's lock, which file names and other programs share, is left
+// as it was when the key is pressed in the program.
 
 #include <cstdint>
 #include <functional>

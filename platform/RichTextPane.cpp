@@ -1,6 +1,7 @@
 #include "RichTextPane.h"
 
 #include "AnsiCodec.h"
+#include "CapsLockLetters.h"
 #include "Clipboard.h"
 #include "Colors.h"
 #include "KeyboardLocks.h"
@@ -43,15 +44,6 @@ QString FromEditorText(const QString &t) {
         }
     }
     return out;
-}
-
-// A letter as the program's Caps Lock and Shift make it, whatever the
-// system's lock says: a capital when exactly one of them is on.
-QChar WithCapsLock(QChar typed, bool shift) {
-    const char16_t c = typed.unicode();
-    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    if (!letter) return typed;
-    return KeyLockState(VK_CAPITAL) != shift ? typed.toUpper() : typed.toLower();
 }
 
 // A character a key types. Delete and Shift+Delete come with the control

@@ -177,6 +177,8 @@ void frmDocument::Form_Unload() {
     m_unloaded = true;
     g_RetilePending = true;
     if (m_slot >= 1 && m_slot <= kDocumentSlots) g_DocumentInUse[m_slot] = false;
+    // The last document gone, no command is offered that has none to work on.
+    if (OpenDocumentWindows().isEmpty()) DisableDocumentCommands();
 }
 
 void frmDocument::closeEvent(QCloseEvent *event) {

@@ -651,20 +651,36 @@ void ShowMenu(QMenu *menu, bool shown) {
     menu->menuAction()->setVisible(shown);
     ShortcutsWork(menu, shown);
 }
+
+// Entries that start disabled and are enabled when a document opens.
+constexpr const char *kEntriesOfAnOpenDocument[] = {
+    "mnuFileClose", "mnuFileSave",  "mnuFileSaveAs",     "mnuFilePrint",          "mnuEditCut",
+    "mnuEditCopy",  "mnuEditPaste", "mnuSearchNextFind", "mnuToolsNumberArrange", "mnuToolsSizeShift"};
 }  // namespace
 
 void DisableDocumentCommands() {
     frmMain *m = g_frmMain;
+    if (!m) return;
     for (QMenu *menu : DocumentMenus(m)) ShowMenu(menu, false);
     m->ToolButton(3)->setVisible(false);
     for (int i = 5; i <= 33; ++i) m->ToolButton(i)->setVisible(false);
     m->mnuEditUndo->setEnabled(false);
     m->ToolButtonByKey(QStringLiteral("元に戻す"))->setEnabled(false);
     m->mnuEditRedo->setEnabled(false);
+    // With no document left, File's 閉じる, 保存 and プリント and their
+    // shortcuts are off again, as at a start without files.
+    for (const char *name : kEntriesOfAnOpenDocument)
+        if (QAction *a = m->Entry(QString::fromLatin1(name))) a->setEnabled(false);
 }
 
 void EnableDocumentCommands() {
     frmMain *m = g_frmMain;
+    if (!m) return;
+    // Openings that all failed leave the window as it was with no document.
+    if (OpenDocumentWindows().isEmpty()) {
+        DisableDocumentCommands();
+        return;
+    }
     for (QMenu *menu : DocumentMenus(m)) ShowMenu(menu, true);
     for (int i = 3; i <= 33; ++i) m->ToolButton(i)->setVisible(true);
 }

@@ -205,8 +205,9 @@ int TwipsToPixels(double twips);
 // (an entry no subsystem added is passed over).
 void EnableEntries(std::initializer_list<const char *> names);
 
-// Hides the document menus and toolbar buttons (no document open) and
-// shows them again.
+// Hides the document menus and toolbar buttons and disables the entries a
+// document enables (no document open), and shows them again; they show only
+// while a document is open.
 void DisableDocumentCommands();
 void EnableDocumentCommands();
 

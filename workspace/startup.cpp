@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "frmMain.h"
+#include "platform/CapsLockLetters.h"
 #include "platform/DialogWindows.h"
 #include "platform/InterfaceFont.h"
 #include "platform/KeyboardLocks.h"
@@ -33,6 +34,7 @@ frmMain *StartUp(const QStringList &commandLineFiles, const CommandInstaller &in
     UseInterfaceFont();
     InstallButtonEnterKey();
     IgnoreUntakenCommandChords();
+    TypeLettersByProgramCapsLock();
     QApplication::setWindowIcon(ProgramIcon());
     auto *window = new frmMain;
     if (install) install(*window);

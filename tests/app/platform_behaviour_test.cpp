@@ -37,13 +37,6 @@ namespace {
 
 class PlatformBehaviourTest : public ProgramFixture {
 protected:
-    RichTextPane *StartWithDocument(const QString &text) {
-        StartMain();
-        m_main->mnuFileNew->trigger();
-        RichTextPane *pane = ActivePaneOfCurrentDocument();
-        pane->SetText(text);
-        return pane;
-    }
     // Runs a menu entry whose dialog is modal, with `script` in place of the user.
     void RunModal(const char *entry, std::function<void(QWidget *)> script) {
         ScriptNextModal(std::move(script));
@@ -186,7 +179,7 @@ TEST_F(PlatformBehaviourTest, DialogsOpenOverTheMainWindowAtTheirDesignSize) {
 }
 
 // The program switched the system's Caps Lock on; its CAPS now lives in the
-// program and only the document panes follow it.
+// program, and the panes and the program's own boxes follow it.
 TEST_F(PlatformBehaviourTest, CapsLockOfTheProgramTypesCapitalsIntoThePanes) {
     RichTextPane *pane = StartWithDocument(QString());
     EXPECT_TRUE(m_main->StatusPanel(3)->property("keyOn").toBool()) << "on at start";
@@ -200,10 +193,10 @@ TEST_F(PlatformBehaviourTest, CapsLockOfTheProgramTypesCapitalsIntoThePanes) {
     EXPECT_EQ(pane->Text(), "N000 G0");
     ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuToolsAutoNo")));
 
-    // A box of a dialog keeps what is typed.
+    // A box of the program's own dialog types as the pane does.
     ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuSearchFind")));
     QTest::keyClicks(g_frmFind->txtFind, QStringLiteral("g01"));
-    EXPECT_EQ(g_frmFind->txtFind->text(), "g01");
+    EXPECT_EQ(g_frmFind->txtFind->text(), "G01");
 
     // A click on the CAPS panel switches it off.
     QTest::mouseClick(m_main->StatusPanel(3), Qt::LeftButton);
@@ -226,13 +219,13 @@ TEST_F(PlatformBehaviourTest, TheCapsLockKeySwitchesTheProgramsLockInAnyWindow) 
     QTest::keyClick(pane, Qt::Key_S, Qt::ShiftModifier);
     EXPECT_EQ(pane->Text(), "g50S");
 
-    // Pressed in a dialog, too; the dialog's box keeps what is typed.
+    // Pressed in a dialog, too; the dialog's box types as the panel says.
     ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuSearchFind")));
     ASSERT_TRUE(ActivateWindow(g_frmFind));
     QTest::keyClick(g_frmFind->txtFind, Qt::Key_CapsLock);
     EXPECT_TRUE(m_main->StatusPanel(3)->property("keyOn").toBool());
     QTest::keyClicks(g_frmFind->txtFind, QStringLiteral("g01"));
-    EXPECT_EQ(g_frmFind->txtFind->text(), "g01");
+    EXPECT_EQ(g_frmFind->txtFind->text(), "G01");
     g_frmFind->close();
 
     pane->SetText(QString());

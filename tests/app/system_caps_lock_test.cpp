@@ -1,6 +1,6 @@
 // The Caps Lock key on a real X display: the program's lock and its panel
-// switch, the system's lock stays as it was, so dialog boxes and file names
-// keep typing as before.
+// switch, the system's lock stays as it was, so file names keep typing as
+// before; the program's own boxes type as its panel says.
 #include "support/dialog_helpers.h"
 #include "support/fixtures.h"
 
@@ -8,9 +8,13 @@
 #include "platform/RichTextPane.h"
 #include "workspace/document_slots.h"
 #include "workspace/frmMain.h"
+#include "workspace/workspace_state.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -50,6 +54,15 @@ public:
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
         XSync(m_display, False);
     }
+    // What a stroke of the key types into an emptied box of an active window.
+    QString TypeInto(QWidget *window, QLineEdit *box, KeySym key) {
+        Focus(window);
+        box->setFocus();
+        box->clear();
+        Stroke(key);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return !box->text().isEmpty(); }));
+        return box->text();
+    }
 
 private:
     Display *m_display;
@@ -79,19 +92,14 @@ TEST_F(SystemCapsLockTest, TheKeySwitchesTheProgramsLockAndLeavesTheSystemsAlone
         EXPECT_EQ(panel(), !before);
         EXPECT_EQ(keyboard.CapsLock(), systemLock);
 
-        // The pane types as the panel says, the dialog's box as the system's lock.
+        // The pane and the dialog's box type as the panel says.
         pane->SetText(QString());
         keyboard.Stroke(XK_g);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !pane->Text().isEmpty(); }));
         EXPECT_EQ(pane->Text(), panel() ? "G" : "g");
         ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuSearchFind")));
         ASSERT_TRUE(ActivateWindow(g_frmFind));
-        keyboard.Focus(g_frmFind);
-        g_frmFind->txtFind->setFocus();
-        g_frmFind->txtFind->clear();
-        keyboard.Stroke(XK_h);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !g_frmFind->txtFind->text().isEmpty(); }));
-        EXPECT_EQ(g_frmFind->txtFind->text(), systemLock ? "H" : "h");
+        EXPECT_EQ(keyboard.TypeInto(g_frmFind, g_frmFind->txtFind, XK_h), panel() ? "H" : "h");
 
         // Pressed in the dialog, the key does the same.
         const bool inDialog = panel();
@@ -101,6 +109,42 @@ TEST_F(SystemCapsLockTest, TheKeySwitchesTheProgramsLockAndLeavesTheSystemsAlone
         EXPECT_EQ(keyboard.CapsLock(), systemLock);
         g_frmFind->close();
     }
+    keyboard.SetCapsLock(false);
+}
+
+// With the CAPS panel lit, 検索's box types capitals whatever the system's
+// lock says, and the name box of Save As types as the system's lock says: a
+// file name keeps the case the system gives it.
+TEST_F(SystemCapsLockTest, TheSaveAsNameBoxFollowsTheSystemsLock) {
+    SystemKeyboard keyboard;
+    ASSERT_TRUE(keyboard.Open());
+    StartMain();
+    m_main->mnuFileNew->trigger();
+    ASSERT_TRUE(m_main->StatusPanel(3)->property("keyOn").toBool());
+    ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuSearchFind")));
+    g_SavePathName = m_dir.path();
+    SetFileDialogResponder({});
+    for (const bool systemLock : {false, true}) {
+        SCOPED_TRACE(systemLock ? "system lock on" : "system lock off");
+        keyboard.SetCapsLock(systemLock);
+        ASSERT_TRUE(ActivateWindow(g_frmFind));
+        EXPECT_EQ(keyboard.TypeInto(g_frmFind, g_frmFind->txtFind, XK_h), "H");
+
+        ASSERT_TRUE(ActivateWindow(m_main));
+        keyboard.Focus(m_main);
+        QString typed;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }));
+            if (!dialog) return;
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (box && ActivateWindow(dialog)) typed = keyboard.TypeInto(dialog, box, XK_h);
+            dialog->reject();
+        });
+        ASSERT_TRUE(m_main->RunCommand(QStringLiteral("mnuFileSaveAs")));
+        EXPECT_EQ(typed, systemLock ? "H" : "h");
+    }
+    g_frmFind->close();
     keyboard.SetCapsLock(false);
 }
 

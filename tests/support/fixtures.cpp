@@ -9,6 +9,7 @@
 #include "platform/KeyboardLocks.h"
 #include "platform/Modal.h"
 #include "platform/Printer.h"
+#include "platform/RichTextPane.h"
 #include "platform/PrinterDialog.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
@@ -30,6 +31,7 @@
 #include "workspace/startup.h"
 #include "workspace/workspace_state.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -127,6 +129,15 @@ QString ProgramFixture::StoredSetting(const QString &section, const QString &key
 frmMain *ProgramFixture::StartMain(const QStringList &files) {
     m_main = StartUp(files, InstallAllCommands);
     return m_main;
+}
+
+RichTextPane *ProgramFixture::StartWithDocument(const QString &text) {
+    StartMain();
+    m_main->mnuFileNew->trigger();
+    RichTextPane *pane = ActivePaneOfCurrentDocument();
+    pane->SetText(text);
+    pane->SetDataChanged(false);
+    return pane;
 }
 
 void ProgramFixture::CloseMain() {

@@ -20,6 +20,7 @@ class QWidget;
 namespace brennvik {
 
 class frmMain;
+class RichTextPane;
 
 // The one screen of every test that starts the main window: the desktop a
 // 1920 x 1080 screen leaves windows beside a 40-pixel panel.
@@ -47,6 +48,9 @@ protected:
 
     // Starts the main window as the program does (without its event loop).
     frmMain *StartMain(const QStringList &files = {});
+    // Starts the main window with one new document holding `text`, marked
+    // unchanged; its pane.
+    RichTextPane *StartWithDocument(const QString &text);
     // Closes the main window as the user would and deletes it.
     void CloseMain();
 
