@@ -97,8 +97,9 @@ protected:
 
 private:
     // The key is the program's: the system's lock, which the file dialogs
-    // and other programs follow, is put back as it was before the press. The system switches it on the press or on the release, so it
-    // is put back after both.
+    // and other programs follow, is put back as it was before the press.
+    // The system switches it on the press or on the release, so it is put
+    // back after both.
     void KeepSystemLock(const QKeyEvent &key) {
 #ifdef BRENNVIK_HAVE_X11
         if (!OnX11Display()) return;
