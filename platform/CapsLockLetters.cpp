@@ -1,5 +1,6 @@
 #include "CapsLockLetters.h"
 
+#include "ApplicationFilters.h"
 #include "KeyboardLocks.h"
 
 #include <QAbstractPrintDialog>
@@ -71,11 +72,6 @@ bool FollowsSystemCapsLock(const QWidget *widget) {
     return false;
 }
 
-void TypeLettersByProgramCapsLock() {
-    static ProgramCapsLockFilter *filter = nullptr;
-    if (filter || !QCoreApplication::instance()) return;
-    filter = new ProgramCapsLockFilter(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
+void TypeLettersByProgramCapsLock() { InstallApplicationFilterOnce<ProgramCapsLockFilter>(); }
 
 }  // namespace brennvik

@@ -1,5 +1,7 @@
 #include "DialogWindows.h"
 
+#include "ApplicationFilters.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -37,11 +39,6 @@ void KeepDesignSize(QDialog *dialog) {
     dialog->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 }
 
-void InstallButtonEnterKey() {
-    static ButtonEnterKey *filter = nullptr;
-    if (filter || !QCoreApplication::instance()) return;
-    filter = new ButtonEnterKey(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
+void InstallButtonEnterKey() { InstallApplicationFilterOnce<ButtonEnterKey>(); }
 
 }  // namespace brennvik

@@ -1,5 +1,7 @@
 #include "TextBoxes.h"
 
+#include "ApplicationFilters.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,12 +57,7 @@ bool HasItsOwnUndo(const QWidget *widget) {
     return false;
 }
 
-void IgnoreUntakenCommandChords() {
-    static UntakenChordFilter *filter = nullptr;
-    if (filter || !QCoreApplication::instance()) return;
-    filter = new UntakenChordFilter(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
+void IgnoreUntakenCommandChords() { InstallApplicationFilterOnce<UntakenChordFilter>(); }
 
 void SelectWholeText(QLineEdit *box, Qt::FocusReason reason) {
     SelectAllOf(box);
