@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "KeyboardLocks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractUndoItem>
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,6 +98,8 @@ RichTextPane::RichTextPane(QWidget *parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &RichTextPane::OnContentsChange);
     // One edit (a load, a paste, a whole-text write) is one change.
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextPane::TellChange);
+    // A new font lays every line out anew.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, &RichTextPane::ForgetLineParts);
 }
 
 void RichTextPane::TellChange() {
@@ -109,6 +112,7 @@ void RichTextPane::TellChange() {
 
 void RichTextPane::OnContentsChange(int position, int removed, int added) {
     m_textKnown = false;
+    ForgetLineParts();
     // A whole-text write hashes the lines it writes itself.
     if (m_writing) return;
     if (m_formatsUniform && added > 0 &&

@@ -6,10 +6,13 @@
 
 #include "AnsiFiles.h"
 #include "ChangedLines.h"
+#include "LinePart.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <functional>
+#include <list>
 #include <utility>
 
 namespace brennvik {
@@ -113,6 +116,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // Draws of a long line only what shows (RichTextPane_painting.cpp).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void PasteText(const QString &text);
@@ -159,6 +164,22 @@ private:
     // The first and the end of the characters in [from, to) whose format is
     // not `format`; {-1, -1} when there are none.
     std::pair<int, int> OtherFormats(const QTextCharFormat &format, int from, int to) const;
+    // Painting (RichTextPane_painting.cpp). Keeps the long lines in view
+    // and the caret's line shaped, and lets go of the others; true when one
+    // of the long lines in view meets `area`.
+    bool KeepLongLinesShaped(const QRect &area);
+    // The toolkit's painting of the lines, but for the long ones.
+    void PaintLines(QPaintEvent *event);
+    // The part shown of a long line, laid out for the next paints; null when
+    // `block` is not one of the long lines kept shaped.
+    LinePart *PartOf(const QTextBlock &block);
+    // The text, its formats or its layout changed: the parts are laid out anew.
+    void ForgetLineParts();
+    struct ShapedLine {
+        QTextCursor start;  // follows its line through edits, where a block handle may outlive its line
+        LinePart part;
+    };
+    std::list<ShapedLine> m_shapedLines;
     mutable QString m_text;              // Text() while m_textKnown
     mutable bool m_textKnown = false;
     mutable bool m_linesAreBlocks = true;  // every CR LF of Text() is a line break of the editor
