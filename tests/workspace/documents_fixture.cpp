@@ -1,9 +1,13 @@
 #include "documents_fixture.h"
 
 #include "workspace/document_slots.h"
+#include "workspace/document_windows.h"
 #include "workspace/frmDocument.h"
+#include "workspace/frmMain.h"
+#include "workspace/program_files.h"
 
 #include <QFile>
+#include <QMdiArea>
 
 namespace brennvik {
 
@@ -42,6 +46,27 @@ QStringList DocumentsFixture::Prompts() const {
 frmDocument *DocumentsFixture::Doc(int slot) const {
     EXPECT_TRUE(g_DocumentInUse[slot]) << "slot " << slot;
     return g_Documents[slot];
+}
+
+void DocumentsFixture::Answer(QList<int> answers) {
+    m_msgBoxAnswer = [answers](const MsgBoxCall &) mutable { return answers.isEmpty() ? int(vbOK) : answers.takeFirst(); };
+}
+
+frmDocument *DocumentsFixture::Open(const QString &path) {
+    OpenFileInNewDocument(path);
+    return ActiveDocumentWindow();
+}
+
+void DocumentsFixture::Save(frmDocument *doc) {
+    m_main->mdiArea->setActiveSubWindow(doc->SubWindow());
+    m_main->mnuFileSave_Click();
+}
+
+QString DocumentsFixture::LinkLoop(const QString &first, const QString &second) {
+    const QString path = m_dir.filePath(first);
+    EXPECT_TRUE(QFile::link(m_dir.filePath(second), path));
+    EXPECT_TRUE(QFile::link(path, m_dir.filePath(second)));
+    return path;
 }
 
 }  // namespace brennvik

@@ -32,10 +32,6 @@ protected:
             if (m_main->mnuFileRecentFile[size_t(n)]->isVisible()) out << RecentFileCaption(m_main->mnuFileRecentFile[size_t(n)]);
         return out;
     }
-    // Answers the message boxes with these buttons in order.
-    void Answer(QList<int> answers) {
-        m_msgBoxAnswer = [answers](const MsgBoxCall &) mutable { return answers.isEmpty() ? int(vbOK) : answers.takeFirst(); };
-    }
     void Activate(frmDocument *d) { m_main->mdiArea->setActiveSubWindow(d->SubWindow()); }
 };
 

@@ -20,17 +20,6 @@ namespace {
 
 class SaveOverChangesTest : public DocumentsFixture {
 protected:
-    void Answer(QList<int> answers) {
-        m_msgBoxAnswer = [answers](const MsgBoxCall &) mutable { return answers.isEmpty() ? int(vbOK) : answers.takeFirst(); };
-    }
-    frmDocument *Open(const QString &path) {
-        OpenFileInNewDocument(path);
-        return ActiveDocumentWindow();
-    }
-    void Save(frmDocument *doc) {
-        m_main->mdiArea->setActiveSubWindow(doc->SubWindow());
-        m_main->mnuFileSave_Click();
-    }
     void Append(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::Append));
