@@ -55,11 +55,20 @@ QString KindError(FileProblem problem) {
     return problem == FileProblem::IsFolder ? qt_error_string(EISDIR) : QString();
 }
 
-FileBytesRead ReadFailed(const QString &path, int error) {
+// A refused access means `denied`: looking a path up is refused by a folder
+// on the way, opening a file by the file's own permissions.
+FileBytesRead ReadFailed(const QString &path, int error, FileProblem denied) {
     FileBytesRead r;
-    r.problem = ReadProblem(FileFactsOf(path));
+    r.problem = ProblemOfError(error, path, denied);
     r.error = qt_error_string(error);
     return r;
+}
+
+FileBytesWrite WriteFailed(const QString &path, int error, FileProblem denied) {
+    FileBytesWrite w;
+    w.problem = ProblemOfError(error, path, denied);
+    w.error = qt_error_string(error);
+    return w;
 }
 
 // Reads an open regular file to its end, or to one byte past the limit.
@@ -126,7 +135,11 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
         s.name.clear();
         return s;
     }
-    // The target's permissions stay; a new file gets the usual ones.
+    // The target's owner and group stay where the system lets the user keep
+    // them (the group where the user belongs to it); its permissions stay,
+    // set after, as a change of owner clears some. A new file gets the usual ones.
+    if (existing && ::fchown(fd, existing->st_uid, existing->st_gid) != 0)
+        (void)!::fchown(fd, uid_t(-1), existing->st_gid);
     const bool written = WriteAll(fd, bytes) && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
                          ::fsync(fd) == 0;
     if (!written) s.error = errno;
@@ -152,11 +165,11 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
 }  // namespace
 
 FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
-    if (path.isEmpty()) return ReadFailed(path, ENOENT);
+    if (path.isEmpty()) return ReadFailed(path, ENOENT, FileProblem::NotFound);
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
     // The file itself, not a link to it, is judged, before it is opened.
-    if (::stat(name.constData(), &info) != 0) return ReadFailed(path, errno);
+    if (::stat(name.constData(), &info) != 0) return ReadFailed(path, errno, FileProblem::FolderNoAccess);
     FileBytesRead r;
     r.problem = KindProblem(info.st_mode);
     if (r.problem == FileProblem::None && info.st_size > limit) r.problem = FileProblem::TooLarge;
@@ -166,14 +179,14 @@ FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
     }
     // Not waiting in the open should a pipe have taken the file's place.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return ReadFailed(path, errno);
+    if (fd < 0) return ReadFailed(path, errno, FileProblem::NoPermission);
     if (::fstat(fd, &info) == 0) r.problem = KindProblem(info.st_mode);
     if (r.problem == FileProblem::None) {
         r.bytes.reserve(qsizetype(std::min<qint64>(info.st_size, limit)) + 1);
         if (!ReadToEnd(fd, limit, &r.bytes)) {
             const int error = errno;
             ::close(fd);
-            return ReadFailed(path, error);
+            return ReadFailed(path, error, FileProblem::NoPermission);
         }
         if (r.bytes.size() > limit) r.problem = FileProblem::TooLarge;
     }
@@ -187,32 +200,62 @@ FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
     return r;
 }
 
-FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
+namespace {
+
+// What refuses to replace the file a link or path leads to, before anything
+// is written: something of another kind in its place, or a file the user
+// may not write. `info` takes what the file is, when there is one.
+FileBytesWrite CheckTarget(const QString &target, struct stat *info, bool *exists) {
+    *exists = false;
     FileBytesWrite w;
-    const QString target = LinkTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat info;
-    const bool exists = !target.isEmpty() && ::stat(targetName.constData(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) {
-        w.problem = KindProblem(info.st_mode);
+    const QByteArray name = QFile::encodeName(target);
+    if (target.isEmpty() || ::stat(name.constData(), info) != 0) {
+        // No file of that name yet: the save makes one.
+        if (target.isEmpty() || errno == ENOENT) {
+            w.ok = true;
+            return w;
+        }
+        return WriteFailed(target, errno, FileProblem::FolderNoAccess);
+    }
+    *exists = true;
+    if (!S_ISREG(info->st_mode)) {
+        w.problem = KindProblem(info->st_mode);
         w.error = KindError(w.problem);
         return w;
     }
+    // A read-only mark, or another's file, is how a file is kept from
+    // change: the new file beside it would take its place unasked.
+    if (::access(name.constData(), W_OK) != 0) return WriteFailed(target, errno, FileProblem::NoPermission);
+    w.ok = true;
+    return w;
+}
+
+}  // namespace
+
+FileBytesWrite CheckFileReplaceable(const QString &path) {
+    struct stat info;
+    bool exists = false;
+    return CheckTarget(LinkTarget(path), &info, &exists);
+}
+
+FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
+    const QString target = LinkTarget(path);
+    struct stat info;
+    bool exists = false;
+    if (FileBytesWrite refused = CheckTarget(target, &info, &exists); !refused.ok) return refused;
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     Staged staged = Stage(folder, bytes, exists ? &info : nullptr, true);
     if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, exists ? &info : nullptr, false);
-    int error = staged.error;
-    if (!error && ::rename(staged.name.constData(), targetName.constData()) != 0) {
-        error = errno;
+    // Nothing may be made in a folder the user may not write.
+    if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
+    if (::rename(staged.name.constData(), QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
         ::unlink(staged.name.constData());
+        // A folder open to all but marked to keep each one's files takes no
+        // replacement of another's file.
+        return WriteFailed(target, error, error == EPERM ? FileProblem::NoPermission : FileProblem::FolderNotWritable);
     }
-    if (error) {
-        w.error = qt_error_string(error);
-        w.problem = WriteProblem(FileFactsOf(path), bytes.size());
-        // A quota ends a write as a full disk does, with room left on it.
-        if (w.problem == FileProblem::Other && (error == ENOSPC || error == EDQUOT)) w.problem = FileProblem::DiskFull;
-        return w;
-    }
+    FileBytesWrite w;
     w.ok = true;
     return w;
 }
@@ -240,6 +283,15 @@ FileBytesRead ReadFileBytes(const QString &path, qint64 limit) {
     }
     r.ok = true;
     return r;
+}
+
+FileBytesWrite CheckFileReplaceable(const QString &path) {
+    FileBytesWrite w;
+    const QFileInfo info(LinkTarget(path));
+    if (info.exists() && !info.isFile()) w.problem = info.isDir() ? FileProblem::IsFolder : FileProblem::IsDevice;
+    else if (info.exists() && !info.isWritable()) w.problem = FileProblem::NoPermission;
+    w.ok = w.problem == FileProblem::None;
+    return w;
 }
 
 FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {

@@ -31,7 +31,12 @@ struct FileBytesWrite {
 };
 
 // Puts exactly these bytes in the file a path names (a link's target). A
-// folder, pipe, device or socket of that name is left alone.
+// folder, pipe, device or socket of that name is left alone, and so is a
+// file the user may not write.
 FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes);
+
+// Whether WriteFileBytes would be refused before writing anything, and why;
+// ok when nothing refuses it so far.
+FileBytesWrite CheckFileReplaceable(const QString &path);
 
 }  // namespace brennvik

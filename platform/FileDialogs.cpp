@@ -84,22 +84,33 @@ private:
         connect(model, &QFileSystemModel::layoutChanged, view, fit);
     }
 
-    // The toolkit would call such a name a missing file, or in Save As
-    // silently refuse it.
+    // The toolkit would call such a name, a file it cannot reach and a
+    // folder that may not be entered missing, or in Save As silently refuse
+    // a long name: the system's cause is told, and the dialog stays.
     bool Acceptable(const QString &chosen) const {
-        const FileFacts facts = FileFactsOf(chosen);
-        if (facts.nameTooLong) {
-            MsgBox(QuotedPath(QDir::toNativeSeparators(chosen)) + QStringLiteral("\r\n") + NameTooLongText(),
-                   vbOKOnly | vbExclamation);
+        QString fileText;
+        const FileProblem file = LookUpProblem(chosen, &fileText);
+        const bool opening = acceptMode() == QFileDialog::AcceptOpen;
+        const bool unreachable =
+            file != FileProblem::None && file != FileProblem::NotFound && file != FileProblem::FolderNotFound;
+        if (file == FileProblem::NameTooLong || (opening && unreachable)) {
+            Refuse(chosen, FileProblemText(file, FileUse::Read, fileText));
             return false;
         }
-        if ((m_flags & cdlOFNPathMustExist) && !facts.folderExists) {
-            MsgBox(QuotedPath(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())) +
-                       QStringLiteral("\r\nフォルダが見つかりません。"),
-                   vbOKOnly | vbExclamation);
-            return false;
-        }
-        return true;
+        if (!(m_flags & cdlOFNPathMustExist)) return true;
+        const QString folder = QFileInfo(chosen).absolutePath();
+        QString systemText;
+        const FileProblem problem = LookUpProblem(folder, &systemText);
+        if (problem == FileProblem::None && QFileInfo(folder).isDir()) return true;
+        const bool missing = problem == FileProblem::None || problem == FileProblem::NotFound ||
+                             problem == FileProblem::FolderNotFound;
+        Refuse(folder, missing ? QStringLiteral("フォルダが見つかりません。")
+                               : FileProblemText(problem, FileUse::Read, systemText));
+        return false;
+    }
+
+    static void Refuse(const QString &path, const QString &why) {
+        MsgBox(QuotedPath(QDir::toNativeSeparators(path)) + QStringLiteral("\r\n") + why, vbOKOnly | vbExclamation);
     }
 
     int m_flags;

@@ -1,8 +1,8 @@
 #pragma once
 // Why a file could not be read or written, in terms a user can act on. The
-// platform's own error text often says too little ("Unknown error" when a
-// full disk cuts a write short), so the reason is found from the state of
-// the file and its folder after the failure.
+// cause comes from the system's answer to the call that failed: what a path
+// looks like afterwards tells too little (a folder that may not be entered
+// makes a file that is there look missing).
 
 #include <QString>
 #include <QtGlobal>
@@ -11,21 +11,45 @@ namespace brennvik {
 
 enum class FileProblem {
     None,
-    NameTooLong,        // the path, or a name in it, is longer than the system takes
-    NotFound,           // no file of that name
-    FolderNotFound,     // the folder it should be in does not exist
-    IsFolder,           // the name is a folder's
-    IsPipe,             // a named pipe: opening it waits for a writer
-    IsDevice,           // a device: it may never end
-    IsSocket,           // a socket: no file to open
-    TooLarge,           // larger than the program reads
-    NoPermission,       // the file exists but may not be read, or written
-    FolderNotWritable,  // nothing may be created in its folder (a save needs a temporary file there)
-    DiskFull,           // fewer bytes free than were to be written
-    Other,              // something else: the platform's text says what
+    NameTooLong,         // the path, or a name in it, is longer than the system takes
+    NameNotUtf8,         // the system's name holds bytes that are no UTF-8: the program cannot name it
+    NotFound,            // no file of that name
+    FolderNotFound,      // the folder it should be in does not exist
+    NotAFolderOnPath,    // something on the way to it is no folder
+    FolderNoAccess,      // a folder on the way to it may not be entered
+    IsFolder,            // the name is a folder's
+    IsPipe,              // a named pipe: opening it waits for a writer
+    IsDevice,            // a device: it may never end
+    IsSocket,            // a socket: no file to open
+    TooLarge,            // larger than the program reads
+    NoPermission,        // the file exists but may not be read, or written
+    FolderNotWritable,   // nothing may be created in its folder (a save needs a temporary file there)
+    ReadOnlyFileSystem,  // the file system is mounted read-only
+    DiskFull,            // the disk, or the user's quota, took no more bytes
+    Other,               // something else: the system's text says what
 };
 
-// What a failure is judged by.
+// What an error number the system gave for a call on `path` means. A refused
+// access (EACCES, EPERM) means `denied`: what that depends on the call.
+FileProblem ProblemOfError(int error, const QString &path, FileProblem denied);
+
+// Why a path names nothing that can be reached: None when it names
+// something; `systemText` takes the system's words for the failure.
+FileProblem LookUpProblem(const QString &path, QString *systemText = nullptr);
+
+// What a file is used for when it fails, as its message says it.
+enum class FileUse { Read, Save, Print };
+
+// The sentence a message gives for a problem. `systemText` is told only
+// where the problem has no words of its own.
+QString FileProblemText(FileProblem problem, FileUse use, const QString &systemText);
+// What a user is told of a name the system refuses for its length.
+QString NameTooLongText();
+// What a user is told of a name whose bytes are no UTF-8.
+QString NameNotUtf8Text();
+
+// Where the system gives no error number: a failure judged by the state of
+// the file and its folder afterwards.
 struct FileFacts {
     bool nameTooLong = false;
     bool exists = false;
@@ -38,10 +62,7 @@ struct FileFacts {
 };
 
 FileFacts FileFactsOf(const QString &path);
-
 FileProblem ReadProblem(const FileFacts &facts);
-// What a user is told of a name the system refuses for its length.
-QString NameTooLongText();
 FileProblem WriteProblem(const FileFacts &facts, qint64 bytesToWrite);
 
 }  // namespace brennvik

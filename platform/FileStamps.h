@@ -4,6 +4,8 @@
 // has written there since. The bytes' digest is kept, not the time of the
 // change: a change within one tick of the file system's clock keeps the time.
 
+#include "FileProblems.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,10 +19,20 @@ struct FileStamp {
 
 FileStamp StampOf(const QByteArray &bytes);
 
-// True when the regular file at `path` holds other bytes than those stamped.
-// A missing file, something that is no regular file, a file that cannot be
-// read and an unknown stamp tell nothing of the kind: false (a save there
-// says what is wrong, if anything is).
-bool FileChangedSince(const QString &path, const FileStamp &stamp);
+// What a file holds now against what was stamped.
+struct FileSince {
+    enum class State {
+        Same,     // the stamped bytes, or nothing to compare: no stamp, no file, no regular file
+        Changed,  // other bytes
+        Unknown,  // the file is there but could not be read
+    };
+    State state = State::Same;
+    FileProblem problem = FileProblem::None;  // why it could not be read
+    QString error;                            // the system's text for it
+};
+
+// A file gone since, or something that is no regular file, is no change to
+// ask about: a save there makes a new file, or says what is wrong.
+FileSince CheckFileSince(const QString &path, const FileStamp &stamp);
 
 }  // namespace brennvik

@@ -3,6 +3,7 @@
 #include "FontFallback.h"
 
 #include "Colors.h"
+#include "FileBytes.h"
 #include "MsgBox.h"
 
 #include <QFile>
@@ -10,6 +11,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brennvik {
 
@@ -68,26 +73,42 @@ double Printer::TextWidth(const QString &text) const { return Metrics().horizont
 
 double Printer::TextHeight(const QString &) const { return Metrics().height() / DotsPerMillimetre(); }
 
-bool Printer::CanStart() const {
+bool Printer::CanStart(Refusal *refusal) const {
     if (m_device->outputFormat() != QPrinter::PdfFormat) return true;
     // A PDF device (the only kind when no printer is installed) needs a file
-    // it can write.
+    // it can write: a file the user may write, or a new one in a folder that
+    // takes it. Not waiting in the open should a pipe be in its place.
     const QString file = m_device->outputFileName();
-    return !file.isEmpty() && QFile(file).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (file.isEmpty()) return false;
+    FileBytesWrite check = CheckFileReplaceable(file);
+    if (check.ok) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+                              0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        const int error = errno;
+        check.problem = ProblemOfError(error, file, FileProblem::FolderNotWritable);
+        check.error = qt_error_string(error);
+    }
+    refusal->problem = check.problem;
+    refusal->systemText = check.error;
+    return false;
 }
 
-bool Printer::StartDoc(QString *error) {
+bool Printer::StartDoc(Refusal *refusal) {
     if (m_painter && m_painter->isActive()) return true;
+    Refusal why;
     // A device that cannot start is never painted on.
     m_painter = std::make_unique<QPainter>();
-    if (!CanStart() || !m_painter->begin(m_device.get())) {
+    if (!CanStart(&why) || !m_painter->begin(m_device.get())) {
         m_painter.reset();
-        if (error) {
-            *error = m_device->outputFileName().isEmpty()
+        why.device = m_device->outputFileName().isEmpty()
                          ? (m_device->printerName().isEmpty() ? QStringLiteral("プリンターがありません。")
                                                               : m_device->printerName())
                          : QuotedPath(m_device->outputFileName());
-        }
+        if (refusal) *refusal = why;
         return false;
     }
     m_painter->setFont(m_font);

@@ -4,6 +4,8 @@
 // scale is millimetres from the top left corner of the printable area, and
 // every printed text ends its line, as a line printer's would.
 
+#include "FileProblems.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
@@ -47,9 +49,16 @@ public:
     // Width of drawn lines, in device dots.
     int DrawWidth = 1;
 
+    // Why a print document did not start: the printer, or the PDF file and
+    // why it cannot be written.
+    struct Refusal {
+        QString device;  // the printer's name, the PDF file quoted, or that there is no printer
+        FileProblem problem = FileProblem::None;  // what keeps the PDF file from being written
+        QString systemText;                       // the system's words for it
+    };
     // Starts a print document; false, with the reason, when the printer
     // cannot start.
-    bool StartDoc(QString *error);
+    bool StartDoc(Refusal *refusal);
     // Prints a text at the current position; the position then moves to the
     // start of the next text line.
     void Print(const QString &text);
@@ -66,8 +75,8 @@ public:
 private:
     Printer();
     // False when starting would fail: no printer, and no PDF file that can
-    // be written.
-    bool CanStart() const;
+    // be written (`refusal` then says why).
+    bool CanStart(Refusal *refusal) const;
     double DotsPerMillimetre() const;
     // The print font's measures on the device, made once for each font set.
     const QFontMetricsF &Metrics() const;

@@ -4,8 +4,6 @@
 #include "platform/AnsiFiles.h"
 #include "platform/MsgBox.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace brennvik {
@@ -48,39 +46,10 @@ QString QuotedLine(const QString &text, qsizetype position, qsizetype width) {
     return quote;
 }
 
-QString ProblemText(FileProblem problem, bool saving, const QString &platformText) {
-    switch (problem) {
-    case FileProblem::NameTooLong: return NameTooLongText();
-    case FileProblem::NotFound: return QStringLiteral("ファイルが見つかりません。");
-    case FileProblem::FolderNotFound:
-        return saving ? QStringLiteral("保存先のフォルダが見つかりません。") : QStringLiteral("フォルダが見つかりません。");
-    case FileProblem::IsFolder:
-        return saving ? QStringLiteral("同じ名前のフォルダがあります。") : QStringLiteral("ファイルではなくフォルダです。");
-    case FileProblem::NoPermission:
-        return saving ? QStringLiteral("ファイルが読み取り専用か、書き込む権限がありません。")
-                      : QStringLiteral("ファイルを読む権限がありません。");
-    case FileProblem::FolderNotWritable:
-        return QStringLiteral("フォルダに書き込む権限がありません。保存は同じフォルダに一時ファイルを作ってから"
-                              "置き換えるので、ファイルに書き込めてもフォルダへの書き込み権限が必要です。");
-    case FileProblem::DiskFull: return QStringLiteral("ディスクの空き容量が足りません。");
-    case FileProblem::IsPipe: return QStringLiteral("通常のファイルではなく、名前付きパイプです。");
-    case FileProblem::IsDevice: return QStringLiteral("通常のファイルではなく、デバイスです。");
-    case FileProblem::IsSocket: return QStringLiteral("通常のファイルではなく、ソケットです。");
-    case FileProblem::TooLarge:
-        return QStringLiteral("ファイルが大きすぎます。開けるのは %1 バイト（%2 MB）までです。")
-            .arg(QLocale(QLocale::Japanese, QLocale::Japan).toString(kLargestFileRead))
-            .arg(kLargestFileRead / 1000000);
-    case FileProblem::None:
-    case FileProblem::Other: break;
-    }
-    const QString what = saving ? QStringLiteral("書き込みに失敗しました。") : QStringLiteral("読み込みに失敗しました。");
-    return platformText.isEmpty() ? what : what + QStringLiteral("（") + platformText + QStringLiteral("）");
-}
-
 }  // namespace
 
 QString ReadProblemText(FileProblem problem, const QString &platformText) {
-    return ProblemText(problem, false, platformText);
+    return FileProblemText(problem, FileUse::Read, platformText);
 }
 
 int LineNumberAt(const QString &text, qsizetype position) { return CountLineNumber(text, position); }
@@ -107,13 +76,13 @@ QString UnsavableCharacterMessage(const QString &text, qsizetype badChar) {
 
 QString OpenFailureMessage(const QString &path, FileProblem problem, const QString &platformText) {
     return QStringLiteral("ファイルを開けません。\r\n%1\r\n%2")
-        .arg(QuotedPath(path), ProblemText(problem, false, platformText));
+        .arg(QuotedPath(path), FileProblemText(problem, FileUse::Read, platformText));
 }
 
 QString SaveFailureMessage(const QString &path, FileProblem problem, const QString &platformText) {
     return QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2\r\n"
                           "保存していません。文書は開いたままで、変更もそのまま残っています。")
-        .arg(QuotedPath(path), ProblemText(problem, true, platformText));
+        .arg(QuotedPath(path), FileProblemText(problem, FileUse::Save, platformText));
 }
 
 QString ChangedOnDiskQuestion(const QString &path) {
@@ -121,6 +90,13 @@ QString ChangedOnDiskQuestion(const QString &path) {
                           "この文書で開いたか保存した後に、ほかのプログラムか別の文書がこのファイルを変更しました。\r\n"
                           "上書きすると、その変更は失われます。上書きしますか ?")
         .arg(QuotedPath(path));
+}
+
+QString UnreadableOnDiskQuestion(const QString &path, FileProblem problem, const QString &platformText) {
+    return QStringLiteral("ファイルが変更されていないか確かめられません。\r\n%1\r\n%2\r\n"
+                          "この文書で開いたか保存した後に、ほかのプログラムがこのファイルを変更していても、"
+                          "上書きするとその変更は失われます。上書きしますか ?")
+        .arg(QuotedPath(path), FileProblemText(problem, FileUse::Read, platformText));
 }
 
 QString FilesLeftOutMessage(const QStringList &paths) {

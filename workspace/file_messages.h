@@ -37,6 +37,9 @@ QString ReadProblemText(FileProblem problem, const QString &platformText);
 // Asks before a save writes over a file that another program or document
 // changed since this document read or wrote it.
 QString ChangedOnDiskQuestion(const QString &path);
+// Asks before a save writes over a file it could not read to compare; says
+// why it could not.
+QString UnreadableOnDiskQuestion(const QString &path, FileProblem problem, const QString &platformText);
 
 // Files not opened because every document slot was taken: the first ten
 // named, the rest counted.

@@ -33,6 +33,14 @@ void PrintPage(Printer &printer, const ListingPage &page) {
 
 }  // namespace
 
+QString PrinterRefusalMessage(const Printer::Refusal &refusal) {
+    const QString start = QStringLiteral("プリンターを開始できません。\r\n") + refusal.device + QStringLiteral("\r\n");
+    // A PDF file chosen but not writable: its cause, not a call to choose again.
+    if (refusal.problem != FileProblem::None)
+        return start + FileProblemText(refusal.problem, FileUse::Print, refusal.systemText);
+    return start + QStringLiteral("[プリンターの設定] でプリンターか PDF ファイルを選んでください。");
+}
+
 ListingSetup SetUpPrinter() {
     Printer &printer = Printer::Instance();
     printer.SetOrientation(g_PrinterOrientation);
@@ -65,11 +73,9 @@ void PrintActiveDocument() {
     const QString text = pane->Text();
     ListingPages pages(text, doc->Caption(), QDate::currentDate(), setup,
                        [&printer](const QString &t) { return printer.TextWidth(t); });
-    QString error;
-    if (!printer.StartDoc(&error)) {
-        MsgBox(QStringLiteral("プリンターを開始できません。\r\n") + error +
-                   QStringLiteral("\r\n[プリンターの設定] でプリンターか PDF ファイルを選んでください。"),
-               vbOKOnly | vbExclamation, kTitle);
+    Printer::Refusal refusal;
+    if (!printer.StartDoc(&refusal)) {
+        MsgBox(PrinterRefusalMessage(refusal), vbOKOnly | vbExclamation, kTitle);
         return;
     }
     PrintProgress progress(text.size(), g_frmMain);
@@ -83,6 +89,7 @@ void PrintActiveDocument() {
         }
     } while (!pages.AtEnd());
     progress.close();
+    QString error;
     if (!printer.EndDoc(&error))
         MsgBox(QStringLiteral("プリントを終えられませんでした。\r\n") + error, vbOKOnly | vbExclamation, kTitle);
 }

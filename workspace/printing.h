@@ -2,6 +2,7 @@
 // File > Print: the focused pane of the current document as a listing on the
 // program's printer, laid out by the print settings.
 
+#include "platform/Printer.h"
 #include "print_layout.h"
 
 namespace brennvik {
@@ -13,5 +14,8 @@ void PrintActiveDocument();
 // Applies the print settings to the printer and computes the print job
 // values; returns what the listing is laid out with.
 ListingSetup SetUpPrinter();
+
+// What the user is told of a printer that did not start.
+QString PrinterRefusalMessage(const Printer::Refusal &refusal);
 
 }  // namespace brennvik

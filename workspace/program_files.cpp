@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "platform/AnsiFiles.h"
 #include "platform/BusyPointer.h"
+#include "platform/FileBytes.h"
 #include "platform/FileDialogs.h"
 #include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
@@ -28,12 +29,22 @@ bool IsItsOwnFile(frmDocument *document, const QString &file) {
     return !canonical.isEmpty() && canonical == QFileInfo(document->FilePath()).canonicalFilePath();
 }
 
-// Whether another program or document changed the document's own file
-// since the document read or wrote it. A file deleted since is no change.
-bool SomeoneElseWroteThere(frmDocument *document, const QString &file) {
-    if (!IsItsOwnFile(document, file)) return false;
+// Whether the user lets the save write over the document's own file: a
+// file another program or document changed since the document read or
+// wrote it is asked about, and so is one that cannot be read to compare,
+// unless the write is refused anyway (its message then says why). A file
+// deleted since is no change.
+bool MayWriteOverItsFile(frmDocument *document, const QString &file) {
+    if (!IsItsOwnFile(document, file)) return true;
     BusyPointer wait;
-    return FileChangedSince(file, document->DiskStamp());
+    const FileSince since = CheckFileSince(file, document->DiskStamp());
+    QString question;
+    if (since.state == FileSince::State::Changed)
+        question = ChangedOnDiskQuestion(file);
+    else if (since.state == FileSince::State::Unknown && CheckFileReplaceable(file).ok)
+        question = UnreadableOnDiskQuestion(file, since.problem, since.error);
+    wait.Restore();
+    return question.isEmpty() || MsgBox(question, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
 }
 
 bool ADocumentSlotIsFree() {
@@ -120,9 +131,7 @@ QString ProgramTextToSave(frmDocument *document) {
 bool SaveDocument(frmDocument *document, const QString &path) {
     if (!document) return false;
     const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (SomeoneElseWroteThere(document, file) &&
-        MsgBox(ChangedOnDiskQuestion(file), vbYesNo | vbExclamation | vbDefaultButton2) != vbYes)
-        return false;
+    if (!MayWriteOverItsFile(document, file)) return false;
     BusyPointer wait;
     const QString text = ProgramTextToSave(document);
     const AnsiFileWrite written = WriteAnsiFile(path, text);

@@ -18,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brennvik {
 namespace {
@@ -53,7 +58,8 @@ TEST(FileDialogsTest, AChoiceMovesTheCurrentFolderACancelDoesNot) {
 }
 
 // Runs the real dialog of `kind` on `folder`; `look` sees it once its list
-// shows every file, then the dialog is cancelled.
+// shows every file (`files` of them; any number when negative), then the
+// dialog is cancelled.
 void LookAtRealDialog(FileDialogRequest::Kind kind, const QString &folder, int files,
                       const std::function<void(QFileDialog &)> &look) {
     bool looked = false;
@@ -63,7 +69,9 @@ void LookAtRealDialog(FileDialogRequest::Kind kind, const QString &folder, int f
         if (!dialog) return;
         auto *view = dialog->findChild<QTreeView *>("treeView");
         auto *model = dialog->findChild<QFileSystemModel *>();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == files; }));
+        if (files >= 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == files; }));
+        }
         QTest::qWait(200);  // the list sorts and settles after loading
         look(*dialog);
         looked = true;
@@ -135,6 +143,42 @@ TEST(FileDialogsTest, ANameTooLongIsToldAndTheDialogStays) {
             EXPECT_TRUE(dialog.isVisible());
         });
         EXPECT_EQ(shown, QStringList({QDir::toNativeSeparators(dir.filePath(name)) + "\r\n" + NameTooLongText()}));
+    }
+    SetMsgBoxResponder({});
+}
+
+// The toolkit said of a file it could not reach that it was not there: a
+// name in Shift-JIS bytes (shown with replacement marks) and a loop of links.
+TEST(FileDialogsTest, AFileTheOpenDialogCannotReachIsToldWithItsCause) {
+    QTemporaryDir dir;
+    const QByteArray shiftJisName = QFile::encodeName(dir.path()) + "/\x8D\x72\x89\xC1\x8D\x48.nc";
+    const int fd = ::open(shiftJisName.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::unique_ptr<const char, int (*)(const char *)> removed(shiftJisName.constData(), ::unlink);
+    ASSERT_TRUE(QFile::link(dir.filePath("b.nc"), dir.filePath("a.nc")));
+    ASSERT_TRUE(QFile::link(dir.filePath("a.nc"), dir.filePath("b.nc")));
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {QFile::decodeName(shiftJisName), NameNotUtf8Text()},
+        {dir.filePath("a.nc"), "読み込みに失敗しました。（" + qt_error_string(ELOOP) + "）"},
+    };
+    QStringList shown;
+    SetMsgBoxResponder([&](const MsgBoxCall &call) {
+        shown << call.prompt;
+        return int(vbOK);
+    });
+    for (const auto &c : cases) {
+        shown.clear();
+        LookAtRealDialog(FileDialogRequest::Kind::Open, dir.path(), -1, [&](QFileDialog &dialog) {
+            auto *box = dialog.findChild<QLineEdit *>("fileNameEdit");
+            box->setText(QFileInfo(c.path).fileName());
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        EXPECT_EQ(shown, QStringList({c.path + "\r\n" + c.why}));
     }
     SetMsgBoxResponder({});
 }

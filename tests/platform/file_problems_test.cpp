@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace brennvik {
 namespace {
 
@@ -87,6 +90,47 @@ TEST(FileProblemsTest, ANameTooLongForTheSystemIsToldApart) {
         EXPECT_EQ(WriteProblem(facts, 1), FileProblem::NameTooLong) << c.what;
     }
     EXPECT_FALSE(FileFactsOf(folder + "/short.min").nameTooLong);
+}
+
+// The cause is what the system answered the call that failed; a refused
+// access means what it means for that call.
+TEST(FileProblemsTest, TheSystemsAnswerNamesTheCause) {
+    QTemporaryDir dir;
+    const QString inFolder = dir.filePath("a.min");
+    const struct {
+        int error;
+        QString path;
+        FileProblem problem;
+    } cases[] = {
+        {0, inFolder, FileProblem::None},
+        {ENOENT, inFolder, FileProblem::NotFound},
+        {ENOENT, dir.filePath("none/a.min"), FileProblem::FolderNotFound},
+        {ENOENT, dir.filePath("\uFFFD\uFFFD.min"), FileProblem::NameNotUtf8},
+        {EACCES, inFolder, FileProblem::FolderNotWritable},
+        {EPERM, inFolder, FileProblem::FolderNotWritable},
+        {ENOTDIR, inFolder, FileProblem::NotAFolderOnPath},
+        {ENAMETOOLONG, inFolder, FileProblem::NameTooLong},
+        {EISDIR, inFolder, FileProblem::IsFolder},
+        {EROFS, inFolder, FileProblem::ReadOnlyFileSystem},
+        {ENOSPC, inFolder, FileProblem::DiskFull},
+        {EDQUOT, inFolder, FileProblem::DiskFull},
+        {ELOOP, inFolder, FileProblem::Other},
+        {EIO, inFolder, FileProblem::Other},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProblemOfError(c.error, c.path, FileProblem::FolderNotWritable), c.problem)
+            << std::strerror(c.error) << " " << c.path.toStdString();
+
+    QFile(inFolder).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(dir.filePath("loop-b"), dir.filePath("loop-a")));
+    ASSERT_TRUE(QFile::link(dir.filePath("loop-a"), dir.filePath("loop-b")));
+    QString systemText;
+    EXPECT_EQ(LookUpProblem(inFolder, &systemText), FileProblem::None);
+    EXPECT_TRUE(systemText.isEmpty());
+    EXPECT_EQ(LookUpProblem(dir.filePath("b.min")), FileProblem::NotFound);
+    EXPECT_EQ(LookUpProblem(dir.filePath("a.min/b.min")), FileProblem::NotAFolderOnPath);
+    EXPECT_EQ(LookUpProblem(dir.filePath("loop-a"), &systemText), FileProblem::Other);
+    EXPECT_EQ(systemText, qt_error_string(ELOOP));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // program writing into it, a sparse file of any size, a socket.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -11,8 +13,11 @@
 #include <chrono>
 #include <thread>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -79,6 +84,46 @@ public:
 private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
+};
+
+// A folder on a small file system mounted read-only, holding empty files of
+// the names given, while the object lives. The calling thread alone sees it:
+// it takes a mount namespace of its own, so nothing is left mounted for the
+// rest of the machine should the test end early. Mounting needs root's
+// rights to administer the system; without them ok() is false.
+class ReadOnlyMount {
+public:
+    ReadOnlyMount(const QString &path, const QStringList &files) : m_path(path) { Mount(files); }
+    ~ReadOnlyMount() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount &) = delete;
+    ReadOnlyMount &operator=(const ReadOnlyMount &) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    std::string error() const { return m_error.toStdString(); }
+    const QString &path() const { return m_path; }
+
+private:
+    void Mount(const QStringList &files) {
+        const QByteArray name = QFile::encodeName(m_path);
+        if (!QDir().mkpath(m_path)) return Fail("mkdir");
+        if (::unshare(CLONE_NEWNS) != 0) return Fail("unshare");
+        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Fail("private mounts");
+        if (::mount("tmpfs", name.constData(), "tmpfs", 0, "size=1m,mode=0777") != 0) return Fail("mount");
+        m_mounted = true;
+        for (const QString &file : files) {
+            const int fd = ::open(QFile::encodeName(m_path + "/" + file).constData(), O_CREAT | O_WRONLY, 0666);
+            if (fd < 0) return Fail("create");
+            ::close(fd);
+        }
+        if (::mount("none", name.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return Fail("remount");
+    }
+    void Fail(const char *step) { m_error = QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(errno)); }
+
+    QString m_path;
+    QString m_error;
+    bool m_mounted = false;
 };
 
 }  // namespace brennvik

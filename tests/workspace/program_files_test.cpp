@@ -169,7 +169,8 @@ TEST_F(ProgramFilesTest, AFailedSaveKeepsTheDocumentChangedAndTheOldFileWhole) {
         QString target;
         const char *problem;
     } targets[] = {
-        {m_dir.filePath("old.min/new.min"), "保存先のフォルダが見つかりません。"},
+        {m_dir.filePath("no folder/new.min"), "保存先のフォルダが見つかりません。"},
+        {m_dir.filePath("old.min/new.min"), "パスの途中に、フォルダではないものがあります。"},
         {m_dir.filePath("folder"), "同じ名前のフォルダがあります。"},
     };
     frmMain *m = StartMain({old});
