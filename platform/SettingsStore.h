@@ -2,6 +2,8 @@
 // The per-user settings store: values addressed by application, section and
 // key, all held as text. An INI file in the user's configuration folder.
 
+#include "FileProblems.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,15 @@ QString SettingsFilePath();
 // Points the store at another file (tests use a temporary one); an empty path
 // goes back to the user's configuration folder.
 void SetSettingsFilePath(const QString &path);
+
+// Why a value written since the last call of ClearSettingsWriteFailure could
+// not be stored: problem None when every one was. The first failure counts.
+struct SettingsWriteFailure {
+    FileProblem problem = FileProblem::None;
+    QString systemText;  // the system's words for it
+};
+SettingsWriteFailure LastSettingsWriteFailure();
+void ClearSettingsWriteFailure();
 
 // Every "section/key" written since the last call of ClearSettingsWriteLog, in
 // the order written, so that the order of writes can be checked.

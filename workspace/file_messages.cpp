@@ -99,6 +99,12 @@ QString UnreadableOnDiskQuestion(const QString &path, FileProblem problem, const
         .arg(QuotedPath(path), FileProblemText(problem, FileUse::Read, platformText));
 }
 
+QString SettingsNotSavedMessage(const QString &path, FileProblem problem, const QString &platformText) {
+    return QStringLiteral("設定を保存できません。\r\n%1\r\n%2\r\n"
+                          "フォントや最近使ったファイル、ウィンドウの位置などのこの回の設定は、次の起動には残りません。")
+        .arg(QuotedPath(path), FileProblemText(problem, FileUse::Save, platformText));
+}
+
 QString FilesLeftOutMessage(const QStringList &paths) {
     QStringList named;
     for (qsizetype i = 0; i < std::min(paths.size(), kFilesNamed); ++i) named << QuotedPath(paths[i]);

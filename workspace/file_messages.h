@@ -41,6 +41,9 @@ QString ChangedOnDiskQuestion(const QString &path);
 // why it could not.
 QString UnreadableOnDiskQuestion(const QString &path, FileProblem problem, const QString &platformText);
 
+// The settings file could not take the settings at exit.
+QString SettingsNotSavedMessage(const QString &path, FileProblem problem, const QString &platformText);
+
 // Files not opened because every document slot was taken: the first ten
 // named, the rest counted.
 QString FilesLeftOutMessage(const QStringList &paths);

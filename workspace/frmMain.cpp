@@ -7,6 +7,7 @@
 #include "platform/ExternalPrograms.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/MenuBarKeyboard.h"
+#include "platform/MsgBox.h"
 #include "platform/RichTextPane.h"
 #include "platform/Screens.h"
 #include "platform/SettingsStore.h"
@@ -561,6 +562,7 @@ void frmMain::MDIForm_Load(const QStringList &commandLineFiles) {
 void frmMain::MDIForm_Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    ClearSettingsWriteFailure();
     // 1. Only a window that is not minimised stores its placement and settings.
     if (!isMinimized()) {
         SaveWindowPlacement();
@@ -589,6 +591,10 @@ void frmMain::MDIForm_Unload() {
     // 4, 5.
     QDir::setCurrent(RootFolder());
     CloseProgramWindowsByTitle(CalculatorWindowTitle());
+    // Said once, however many values were lost; the program ends all the same.
+    if (const SettingsWriteFailure failure = LastSettingsWriteFailure(); failure.problem != FileProblem::None)
+        MsgBox(SettingsNotSavedMessage(SettingsFilePath(), failure.problem, failure.systemText),
+               vbOKOnly | vbExclamation);
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {

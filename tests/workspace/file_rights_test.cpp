@@ -9,6 +9,7 @@
 
 #include "platform/Printer.h"
 #include "platform/RichTextPane.h"
+#include "platform/SettingsStore.h"
 #include "process/cutting_conditions.h"
 #include "workspace/document_slots.h"
 #include "workspace/document_windows.h"
@@ -403,6 +404,52 @@ TEST_F(FileRightsTest, AReadOnlyFileSystemIsNamed) {
             << name.toStdString();
     }
     ActiveDocumentWindow()->txtText->SetDataChanged(false);
+}
+
+// The settings store's write was never checked: a font, the recent files and
+// the window's place were lost at every exit without a word.
+TEST_F(FileRightsTest, SettingsThatCannotBeStoredAtExitAreReportedOnce) {
+    const QString stored = QStringLiteral("[Settings]\nScreenFontSize=20\n");
+    const struct {
+        const char *what;
+        mode_t folderMode, fileMode;
+        QString why;  // empty: stored without a word
+    } cases[] = {
+        {"a settings folder that takes no file", 0555, 0644,
+         QStringLiteral("フォルダに書き込む権限がありません。保存は同じフォルダに一時ファイルを作ってから"
+                        "置き換えるので、ファイルに書き込めてもフォルダへの書き込み権限が必要です。")},
+        {"a read-only settings file", 0755, 0444, kNotWritable},
+        {"both writable", 0755, 0644, QString()},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = OwnFolder(QStringLiteral("config-%1").arg(++n));
+        const QString file = folder + "/Brennvik.ini";
+        SetSettingsFilePath(file);
+        WriteSettingsFile(stored.toLatin1());
+        GiveToOrdinaryUser(file);
+        SetMode(file, c.fileMode);
+        SetMode(folder, c.folderMode);
+        {
+            AsOrdinaryUser user;
+            StartMain();
+            EXPECT_EQ(g_ScreenFontSize, 20);
+            g_ScreenFontSize = 16;
+            m_msgBoxes.clear();
+            CloseMain();
+        }
+        if (c.why.isEmpty()) {
+            EXPECT_TRUE(m_msgBoxes.empty()) << Prompts().join("|").toStdString();
+            EXPECT_EQ(StoredSetting("Settings", "ScreenFontSize"), "16");
+            continue;
+        }
+        ASSERT_EQ(Prompts(), QStringList({"設定を保存できません。\r\n" + file + "\r\n" + c.why +
+                                          "\r\nフォントや最近使ったファイル、ウィンドウの位置などのこの回の設定は、"
+                                          "次の起動には残りません。"}));
+        EXPECT_EQ(m_msgBoxes[0].buttons, vbOKOnly | vbExclamation);
+        EXPECT_EQ(ReadFile(file), stored.toLatin1());
+    }
 }
 
 }  // namespace
