@@ -26,11 +26,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
-#include <QWindow>
 
 #include <map>
 #include <ostream>
@@ -93,60 +90,7 @@ protected:
         ASSERT_TRUE(popup) << "no menu opened";
         QTest::keyClick(popup, Qt::Key_Escape);
     }
-    // What a modal window showed: its class and, for a message, its text.
-    struct Shown {
-        QString kind;
-        QString text;
-    };
-    // Presses a key that opens a modal window, and closes the window with
-    // Escape once it shows. The window manager then gives the main window
-    // the activation back, as it does on a desktop.
-    Shown PressClosingModalWithEscape(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        Shown shown;
-        // The modifier keys go first, and events are handled between keys:
-        // the window is closed once it shows.
-        QTimer closer;
-        closer.callOnTimeout([&shown, &closer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            closer.stop();
-            shown.kind = QString::fromLatin1(modal->metaObject()->className());
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) shown.text = box->text();
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
-        });
-        closer.start(0);
-        PressKey(key, modifiers);
-        closer.stop();
-        QApplication::processEvents();
-        EXPECT_TRUE(ActivateWindow(m_main));
-        return shown;
-    }
     QImage MenuBarImage() const { return m_main->menuBar()->grab().toImage(); }
-    // The window manager takes the activation from the main window and gives
-    // it back: another window clicked and the main window's title bar, or the
-    // main window minimised and restored.
-    void LeaveMainWindowAndComeBack(Then how) {
-        if (how == Then::kOtherWindowAndBack) {
-            QWidget other;
-            other.resize(200, 100);
-            other.show();
-            ASSERT_TRUE(ActivateWindow(&other));
-            ASSERT_FALSE(m_main->isActiveWindow());
-            other.close();
-            ASSERT_TRUE(ActivateWindow(m_main));
-        } else {
-            // Offscreen, the window manager's part is played here: a
-            // minimised window has lost the activation, and a restored one
-            // gets it back.
-            m_main->showMinimized();
-            QApplication::setActiveWindow(nullptr);
-            ASSERT_FALSE(m_main->isActiveWindow());
-            m_main->showNormal();
-            QApplication::setActiveWindow(m_main);
-            ASSERT_TRUE(m_main->isActiveWindow());
-        }
-    }
-
     std::map<RichTextPane *, QString> m_undoGivesBack;
     QImage m_plainMenuBar;
 };
@@ -247,7 +191,8 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
     }
     case Then::kOtherWindowAndBack:
     case Then::kMainMinimisedAndRestored:
-        LeaveMainWindowAndComeBack(then);
+        LeaveMainWindowAndComeBack(then == Then::kOtherWindowAndBack ? ComeBack::kFromOtherWindow
+                                                                     : ComeBack::kFromMinimised);
         // Escape from a pane does nothing, and nothing holds the keyboard
         // that it would give back.
         PressKey(Qt::Key_Escape);

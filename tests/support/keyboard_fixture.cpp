@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace brennvik {
@@ -61,6 +63,49 @@ void DocumentKeyboardFixture::ClickTitleBarButton(QMdiSubWindow *sub, QStyle::Su
     QTest::mouseMove(sub, sub->rect().center());
     QTest::mouseMove(sub, box.center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+}
+
+DocumentKeyboardFixture::Shown DocumentKeyboardFixture::PressClosingModalWithEscape(Qt::Key key,
+                                                                                   Qt::KeyboardModifiers modifiers) {
+    Shown shown;
+    // The modifier keys go first, and events are handled between keys:
+    // the window is closed once it shows.
+    QTimer closer;
+    closer.callOnTimeout([&shown, &closer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        closer.stop();
+        shown.kind = QString::fromLatin1(modal->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) shown.text = box->text();
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    closer.start(0);
+    PressKey(key, modifiers);
+    closer.stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(ActivateWindow(m_main));
+    return shown;
+}
+
+void DocumentKeyboardFixture::LeaveMainWindowAndComeBack(ComeBack how) {
+    if (how == ComeBack::kFromOtherWindow) {
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        ASSERT_TRUE(ActivateWindow(&other));
+        ASSERT_FALSE(m_main->isActiveWindow());
+        other.close();
+        ASSERT_TRUE(ActivateWindow(m_main));
+    } else {
+        // Offscreen, the window manager's part is played here: a minimised
+        // window has lost the activation, and a restored one gets it back.
+        m_main->showMinimized();
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_FALSE(m_main->isActiveWindow());
+        m_main->showNormal();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(m_main->isActiveWindow());
+    }
 }
 
 std::map<RichTextPane *, QString> DocumentKeyboardFixture::Texts() const {

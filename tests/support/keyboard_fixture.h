@@ -37,6 +37,22 @@ protected:
     // clicked with the mouse.
     void ClickTitleBarButton(QMdiSubWindow *sub, QStyle::SubControl button);
 
+    // What a modal window showed: its class and, for a message, its text.
+    struct Shown {
+        QString kind;
+        QString text;
+    };
+    // Presses a key that opens a modal window, and closes the window with
+    // Escape once it shows. The window manager then gives the main window
+    // the activation back, as it does on a desktop.
+    Shown PressClosingModalWithEscape(Qt::Key key, Qt::KeyboardModifiers modifiers);
+
+    // The window manager takes the activation from the main window and gives
+    // it back: another window clicked and the main window's title bar, or the
+    // main window minimised and restored.
+    enum class ComeBack { kFromOtherWindow, kFromMinimised };
+    void LeaveMainWindowAndComeBack(ComeBack how);
+
     // Every pane's text, to see that a key or an Undo changed only one.
     std::map<RichTextPane *, QString> Texts() const;
     // Every pane as in `before`, but `pane`, which holds `text`.
