@@ -60,6 +60,15 @@ void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
 }
 }  // namespace
 
+void ChooseDocumentWindow(frmDocument *doc) {
+    QMdiSubWindow *sub = doc->SubWindow();
+    if (!sub) return;
+    // As its title bar's restore button does: back where it stood, with no
+    // new arrangement of the others.
+    if (sub->isMinimized()) sub->showNormal();
+    GiveKeyboardTo(sub);
+}
+
 void HandOnKeyboardAfterClosing(frmDocument *closing) {
     QMdiArea *area = DocumentArea();
     QMdiSubWindow *sub = closing->SubWindow();
