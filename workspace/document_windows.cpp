@@ -8,6 +8,7 @@
 #include "workspace_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -48,6 +49,16 @@ void GiveKeyboardTo(QMdiSubWindow *sub) {
     DocumentArea()->setActiveSubWindow(sub);
     qobject_cast<frmDocument *>(sub->widget())->ActivePane()->setFocus(Qt::OtherFocusReason);
     KeepMinimisedInSight();
+}
+
+// A minimised document's panes are hidden: typed keys would go into a
+// program nobody sees. Whatever gives one the keyboard, its title bar takes
+// it, as the toolkit's Ctrl+Tab gives it to a minimised window: typed keys
+// land nowhere, and Ctrl+Tab still moves on.
+void KeepKeyboardOutWhileMinimised(QMdiSubWindow *sub) {
+    QWidget *keyboard = QApplication::focusWidget();
+    if (keyboard && sub->isMinimized() && sub->widget() && sub->widget()->isAncestorOf(keyboard))
+        sub->setFocus(Qt::OtherFocusReason);
 }
 
 // As in the desktop's window areas, a minimised active document hands the
@@ -120,6 +131,7 @@ int16_t NewDocumentWindow(DocumentWindowShow show) {
                          if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
                              ActivateNextAfterMinimising(sub);
                      });
+    QObject::connect(qApp, &QApplication::focusChanged, sub, [sub] { KeepKeyboardOutWhileMinimised(sub); });
     doc->Form_Load();
     if (show == DocumentWindowShow::kNow) ShowDocumentWindow(int16_t(n));
     return int16_t(n);

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
@@ -249,6 +250,20 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ReachMinimisedTest,
                                             ::testing::Values(Then::kNothing, Then::kMainWindowLeftAndEntered,
                                                               Then::kAltAloneAndEscape, Then::kDialogEscaped)),
                          ReachCaseName);
+
+// Whatever gives a pane of a minimised document the keyboard, as the window
+// list did, the document's title bar takes it at once: typed keys land
+// nowhere, Ctrl+Tab still moves on from there, and the toolkit gives the
+// pane no keyboard back when the document is active again.
+TEST_F(MinimisedDocumentFixture, APaneOfAMinimisedDocumentLetsTheKeyboardGo) {
+    Minimise(b());
+    m_main->mdiArea->setActiveSubWindow(b()->SubWindow());
+    b()->ActivePane()->setFocus();
+    ASSERT_EQ(ActiveDocumentWindow(), b());
+    ExpectTypedKeyOnlyIn(nullptr, "the key typed after b's pane was given the keyboard");
+    SwitchAwayAndBack(Qt::ControlModifier);
+    ExpectTypedKeyOnlyIn(nullptr, "the key typed after Ctrl+Tab away and back");
+}
 
 }  // namespace
 }  // namespace brennvik
