@@ -8,6 +8,7 @@
 #include "workspace_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -50,6 +51,16 @@ void GiveKeyboardTo(QMdiSubWindow *sub) {
     KeepMinimisedInSight();
 }
 
+// A minimised document's panes are hidden: typed keys would go into a
+// program nobody sees. Whatever gives one the keyboard, its title bar takes
+// it, as the toolkit's Ctrl+Tab gives it to a minimised window: typed keys
+// land nowhere, and Ctrl+Tab still moves on.
+void KeepKeyboardOutWhileMinimised(QMdiSubWindow *sub) {
+    QWidget *keyboard = QApplication::focusWidget();
+    if (keyboard && sub->isMinimized() && sub->widget() && sub->widget()->isAncestorOf(keyboard))
+        sub->setFocus(Qt::OtherFocusReason);
+}
+
 // As in the desktop's window areas, a minimised active document hands the
 // keyboard on to the document used last of those still shown; with none
 // left, it stays the active one.
@@ -59,6 +70,15 @@ void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
     if (QMdiSubWindow *next = DocumentUsedLast(minimised, Windows::kShown)) GiveKeyboardTo(next);
 }
 }  // namespace
+
+void ChooseDocumentWindow(frmDocument *doc) {
+    QMdiSubWindow *sub = doc->SubWindow();
+    if (!sub) return;
+    // As its title bar's restore button does: back where it stood, with no
+    // new arrangement of the others.
+    if (sub->isMinimized()) sub->showNormal();
+    GiveKeyboardTo(sub);
+}
 
 void HandOnKeyboardAfterClosing(frmDocument *closing) {
     QMdiArea *area = DocumentArea();
@@ -111,6 +131,7 @@ int16_t NewDocumentWindow(DocumentWindowShow show) {
                          if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
                              ActivateNextAfterMinimising(sub);
                      });
+    QObject::connect(qApp, &QApplication::focusChanged, sub, [sub] { KeepKeyboardOutWhileMinimised(sub); });
     doc->Form_Load();
     if (show == DocumentWindowShow::kNow) ShowDocumentWindow(int16_t(n));
     return int16_t(n);

@@ -56,6 +56,10 @@ DocumentPaneLayout LayoutDocumentPanes(double widthTwips, double heightTwips, bo
 // Every open pane inserts or overwrites as the Insert key's state says.
 void PanesFollowInsertKeyState();
 
+// A document chosen from the window list: restored where it stood when it
+// is minimised, and active with the keyboard in the pane it last had.
+void ChooseDocumentWindow(frmDocument *doc);
+
 // Called as the active document window closes: once it is gone, the
 // document used last of those still shown is active, with the keyboard in
 // its pane. With only minimised ones left, the one used last of them is the

@@ -13,8 +13,6 @@
 #include "runtime.h"
 #include "workspace_state.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 
 namespace brennvik {
@@ -53,10 +51,8 @@ void frmMain::UpdateWindowList() {
         entry->setCheckable(true);
         entry->setChecked(doc == active);
         QPointer<frmDocument> target(doc);
-        connect(entry, &QAction::triggered, this, [this, target] {
-            if (!target) return;
-            mdiArea->setActiveSubWindow(target->SubWindow());
-            target->ActivePane()->setFocus();
+        connect(entry, &QAction::triggered, this, [target] {
+            if (target) ChooseDocumentWindow(target);
         });
         mnuView->addAction(entry);
         m_windowList << entry;

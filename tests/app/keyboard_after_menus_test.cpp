@@ -9,7 +9,7 @@
 // holding the keyboard, and once the main window was left and entered again
 // it held the keyboard with Escape doing nothing.
 #include "support/dialog_helpers.h"
-#include "support/fixtures.h"
+#include "support/keyboard_fixture.h"
 
 #include "editing/frmFind.h"
 #include "platform/FontDialog.h"
@@ -26,12 +26,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QStyleOptionTitleBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
-#include <QWindow>
 
 #include <map>
 #include <ostream>
@@ -68,24 +64,9 @@ using Case = std::tuple<WayIn, Then, Documents>;
 // A two-turret program that the view splits and joins unchanged.
 const QString kProgram = QStringLiteral("O0001\r\nG13\r\nG01X1\r\nG14\r\nG01X2\r\nNEND M02\r\n%\r\n");
 
-class KeyboardFixture : public ProgramFixture {
+class KeyboardFixture : public DocumentKeyboardFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        StartMain();
-        ASSERT_TRUE(ActivateWindow(m_main));
-    }
-    void TearDown() override {
-        for (frmDocument *doc : OpenDocumentWindows()) doc->txtText->SetDataChanged(false);
-        ProgramFixture::TearDown();
-    }
-
-    frmDocument *NewDocument() {
-        m_main->RunCommand(QStringLiteral("mnuFileNew"));
-        frmDocument *doc = g_Documents[g_CurrentDocument];
-        doc->txtText->LoadText(kProgram);
-        return doc;
-    }
+    frmDocument *NewDocument() { return DocumentKeyboardFixture::NewDocument(kProgram); }
     // Puts the caret behind `after` and types `keys` there, as the user would.
     void TypeBehind(RichTextPane *pane, const char *after, const char *keys) {
         pane->setFocus(Qt::MouseFocusReason);
@@ -98,21 +79,6 @@ protected:
         QTest::mouseClick(m_main->tbToolBar->widgetForAction(m_main->ToolButtonByKey(QString::fromUtf8(key))),
                           Qt::LeftButton);
     }
-    QWidget *Keyboard() const { return QApplication::focusWidget(); }
-    // A key as the keyboard sends it: to the window that has the keyboard,
-    // whose shortcuts come first, then to the widget that has it.
-    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(KeyboardWindow(), key, modifiers);
-    }
-    // Alt pressed and let go with no other key.
-    void PressAltAlone() {
-        QTest::keyPress(KeyboardWindow(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(KeyboardWindow(), Qt::Key_Alt, Qt::NoModifier);
-    }
-    QWindow *KeyboardWindow() const {
-        QWidget *active = QApplication::activeWindow();
-        return (active ? active : m_main)->windowHandle();
-    }
     void OpenMenuByClick(QMenu *menu) {
         QMenuBar *bar = m_main->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
@@ -124,77 +90,7 @@ protected:
         ASSERT_TRUE(popup) << "no menu opened";
         QTest::keyClick(popup, Qt::Key_Escape);
     }
-    // What a modal window showed: its class and, for a message, its text.
-    struct Shown {
-        QString kind;
-        QString text;
-    };
-    // Presses a key that opens a modal window, and closes the window with
-    // Escape once it shows. The window manager then gives the main window
-    // the activation back, as it does on a desktop.
-    Shown PressClosingModalWithEscape(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        Shown shown;
-        // The modifier keys go first, and events are handled between keys:
-        // the window is closed once it shows.
-        QTimer closer;
-        closer.callOnTimeout([&shown, &closer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            closer.stop();
-            shown.kind = QString::fromLatin1(modal->metaObject()->className());
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) shown.text = box->text();
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
-        });
-        closer.start(0);
-        PressKey(key, modifiers);
-        closer.stop();
-        QApplication::processEvents();
-        EXPECT_TRUE(ActivateWindow(m_main));
-        return shown;
-    }
     QImage MenuBarImage() const { return m_main->menuBar()->grab().toImage(); }
-    // The window manager takes the activation from the main window and gives
-    // it back: another window clicked and the main window's title bar, or the
-    // main window minimised and restored.
-    void LeaveMainWindowAndComeBack(Then how) {
-        if (how == Then::kOtherWindowAndBack) {
-            QWidget other;
-            other.resize(200, 100);
-            other.show();
-            ASSERT_TRUE(ActivateWindow(&other));
-            ASSERT_FALSE(m_main->isActiveWindow());
-            other.close();
-            ASSERT_TRUE(ActivateWindow(m_main));
-        } else {
-            // Offscreen, the window manager's part is played here: a
-            // minimised window has lost the activation, and a restored one
-            // gets it back.
-            m_main->showMinimized();
-            QApplication::setActiveWindow(nullptr);
-            ASSERT_FALSE(m_main->isActiveWindow());
-            m_main->showNormal();
-            QApplication::setActiveWindow(m_main);
-            ASSERT_TRUE(m_main->isActiveWindow());
-        }
-    }
-
-    // Every pane's text, to see that a key or an Undo changed only one.
-    std::map<RichTextPane *, QString> Texts() const {
-        std::map<RichTextPane *, QString> texts;
-        for (frmDocument *doc : OpenDocumentWindows())
-            for (RichTextPane *pane : {doc->txtText, doc->txtTextB}) texts[pane] = pane->Text();
-        return texts;
-    }
-    void ExpectOnlyChanged(const std::map<RichTextPane *, QString> &before, RichTextPane *pane, const QString &text,
-                           const char *what) {
-        for (const auto &[p, old] : before) {
-            const QString expected = p == pane ? text : old;
-            EXPECT_EQ(p->Text().toStdString(), expected.toStdString())
-                << what << ": " << p->objectName().toStdString() << " of "
-                << p->parentWidget()->windowTitle().toStdString();
-        }
-    }
-
     std::map<RichTextPane *, QString> m_undoGivesBack;
     QImage m_plainMenuBar;
 };
@@ -295,7 +191,8 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
     }
     case Then::kOtherWindowAndBack:
     case Then::kMainMinimisedAndRestored:
-        LeaveMainWindowAndComeBack(then);
+        LeaveMainWindowAndComeBack(then == Then::kOtherWindowAndBack ? ComeBack::kFromOtherWindow
+                                                                     : ComeBack::kFromMinimised);
         // Escape from a pane does nothing, and nothing holds the keyboard
         // that it would give back.
         PressKey(Qt::Key_Escape);
@@ -370,23 +267,7 @@ const CloseOrder kCloseOrders[] = {
 
 using CloseCase = std::tuple<CloseWay, int>;
 
-class CloseActiveDocumentTest : public KeyboardFixture, public ::testing::WithParamInterface<CloseCase> {
-protected:
-    void ClickCloseBox(QMdiSubWindow *sub) {
-        QStyleOptionTitleBar option;
-        option.initFrom(sub);
-        option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
-        option.titleBarFlags = sub->windowFlags();
-        option.titleBarState = int(sub->windowState());
-        option.subControls = QStyle::SC_All;
-        const QRect box =
-            sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, sub);
-        // The frame finds the button under the pointer as it moves there.
-        QTest::mouseMove(sub, sub->rect().center());
-        QTest::mouseMove(sub, box.center());
-        QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
-    }
-};
+class CloseActiveDocumentTest : public KeyboardFixture, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseActiveDocumentTest, TheDocumentUsedLastOfThoseShownTakesTheKeyboard) {
     const auto [way, orderIndex] = GetParam();
@@ -407,7 +288,7 @@ TEST_P(CloseActiveDocumentTest, TheDocumentUsedLastOfThoseShownTakesTheKeyboard)
     ASSERT_EQ(Keyboard(), closed->txtText);
 
     switch (way) {
-    case CloseWay::kCloseBox: ClickCloseBox(closed->SubWindow()); break;
+    case CloseWay::kCloseBox: ClickTitleBarButton(closed->SubWindow(), QStyle::SC_TitleBarCloseButton); break;
     case CloseWay::kCtrlW: PressKey(Qt::Key_W, Qt::ControlModifier); break;
     case CloseWay::kFileClose: m_main->mnuFileClose->trigger(); break;
     }
