@@ -515,6 +515,8 @@ void ShowBeforeLongWork(QWidget *window) {
 }  // namespace
 
 void frmMain::MDIForm_Load(const QStringList &commandLineFiles) {
+    // A value the settings file did not take during the run is told at exit.
+    ClearSettingsWriteFailure();
     // 1. Workspace settings, in their stored order.
     ApplyWindowPlacement();
     g_OpenPathName = GetSettingText(kSettings, "OpenPathName", RootFolder());
@@ -562,7 +564,6 @@ void frmMain::MDIForm_Load(const QStringList &commandLineFiles) {
 void frmMain::MDIForm_Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    ClearSettingsWriteFailure();
     // 1. Only a window that is not minimised stores its placement and settings.
     if (!isMinimized()) {
         SaveWindowPlacement();
@@ -591,7 +592,8 @@ void frmMain::MDIForm_Unload() {
     // 4, 5.
     QDir::setCurrent(RootFolder());
     CloseProgramWindowsByTitle(CalculatorWindowTitle());
-    // Said once, however many values were lost; the program ends all the same.
+    // Said once, however many values were lost during the run and now; the
+    // program ends all the same.
     if (const SettingsWriteFailure failure = LastSettingsWriteFailure(); failure.problem != FileProblem::None)
         MsgBox(SettingsNotSavedMessage(SettingsFilePath(), failure.problem, failure.systemText),
                vbOKOnly | vbExclamation);
