@@ -9,6 +9,7 @@
 #include "platform/PrinterDialog.h"
 #include "platform/RichTextPane.h"
 #include "support/dialog_helpers.h"
+#include "support/special_files.h"
 #include "workspace/PrintSetting.h"
 #include "workspace/document_slots.h"
 #include "workspace/frmDocument.h"
@@ -123,7 +124,10 @@ TEST_F(PrintingTest, APrinterThatCannotStartIsReportedAndNeverPaintedOn) {
     } cases[] = {
         {"no printer and no PDF file", QString(), QStringLiteral("プリンターがありません。")},
         {"a PDF file in a missing folder", m_dir.filePath(QStringLiteral("no such folder/listing.pdf")),
-         m_dir.filePath(QStringLiteral("no such folder/listing.pdf"))},
+         m_dir.filePath(QStringLiteral("no such folder/listing.pdf")) + "\r\n保存先のフォルダが見つかりません。"},
+        // Opening it to write waited for ever for a program to read it.
+        {"a named pipe as the PDF file", MakePipe(m_dir.filePath(QStringLiteral("listing.pdf"))),
+         m_dir.filePath(QStringLiteral("listing.pdf")) + "\r\n通常のファイルではなく、名前付きパイプです。"},
     };
     StartMain();
     m_main->mnuFileNew_Click();
