@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
@@ -24,6 +25,16 @@ constexpr gid_t kOrdinaryGroup = 65534;
 // Whether the tests can make files of another user (root's) for the ordinary
 // user to meet.
 inline bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// Whether the tests can act as an ordinary user: as root, only where the
+// system lets root take another user's rights (a container may not).
+inline bool CanActAsOrdinaryUser() {
+    if (!RunningAsRoot()) return true;
+    const pid_t child = ::fork();
+    if (child == 0) _exit(::syscall(SYS_setresuid, kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // Gives a file or folder to the user the tests act as, so that the user
 // owns it as a user owns the files of their own folders.

@@ -73,6 +73,8 @@ class FileRightsTest : public DocumentsFixture {
 protected:
     void SetUp() override {
         DocumentsFixture::SetUp();
+        if (!CanActAsOrdinaryUser())
+            GTEST_SKIP() << "the tests run as root, and root may not take another user's rights here";
         // The test's folder is the user's own.
         GiveToOrdinaryUser(m_dir.path());
     }
