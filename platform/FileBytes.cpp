@@ -238,6 +238,17 @@ FileBytesWrite CheckFileReplaceable(const QString &path) {
     return CheckTarget(LinkTarget(path), &info, &exists);
 }
 
+FileBytesWrite EmptyFileForWriting(const QString &path) {
+    FileBytesWrite check = CheckFileReplaceable(path);
+    if (!check.ok) return check;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+                          0666);
+    // A file there is writable by now: what refuses is the folder.
+    if (fd < 0) return WriteFailed(path, errno, FileProblem::FolderNotWritable);
+    ::close(fd);
+    return check;
+}
+
 FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
     const QString target = LinkTarget(path);
     struct stat info;
@@ -292,6 +303,17 @@ FileBytesWrite CheckFileReplaceable(const QString &path) {
     else if (info.exists() && !info.isWritable()) w.problem = FileProblem::NoPermission;
     w.ok = w.problem == FileProblem::None;
     return w;
+}
+
+FileBytesWrite EmptyFileForWriting(const QString &path) {
+    FileBytesWrite check = CheckFileReplaceable(path);
+    QFile file(path);
+    if (check.ok && !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        check.ok = false;
+        check.error = file.errorString();
+        check.problem = WriteProblem(FileFactsOf(path), 0);
+    }
+    return check;
 }
 
 FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {

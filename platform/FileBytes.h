@@ -39,4 +39,10 @@ FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes);
 // ok when nothing refuses it so far.
 FileBytesWrite CheckFileReplaceable(const QString &path);
 
+// Makes the file a path names empty, or a new empty one, for a writer of
+// its own (the PDF printer) that writes it directly; why not, when it cannot.
+// Something else of that name, or a file the user may not write, is left
+// alone, and a named pipe never holds it up.
+FileBytesWrite EmptyFileForWriting(const QString &path);
+
 }  // namespace brennvik

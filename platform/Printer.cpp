@@ -12,10 +12,6 @@
 #include <QPen>
 #include <QPrinter>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace brennvik {
 
 namespace {
@@ -80,21 +76,10 @@ bool Printer::CanStart(Refusal *refusal) const {
     // takes it. Not waiting in the open should a pipe be in its place.
     const QString file = m_device->outputFileName();
     if (file.isEmpty()) return false;
-    FileBytesWrite check = CheckFileReplaceable(file);
-    if (check.ok) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
-                              0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-        const int error = errno;
-        check.problem = ProblemOfError(error, file, FileProblem::FolderNotWritable);
-        check.error = qt_error_string(error);
-    }
+    const FileBytesWrite check = EmptyFileForWriting(file);
     refusal->problem = check.problem;
     refusal->systemText = check.error;
-    return false;
+    return check.ok;
 }
 
 bool Printer::StartDoc(Refusal *refusal) {
