@@ -51,9 +51,10 @@ QList<LineDifference> LineDifferences(const QList<DocumentLine> &current,
 }
 
 void mnuToolCompe_Click() {
-    const int current = g_CurrentDocument;
-    const bool currentIsOpen =
-        current >= 1 && current <= kDocumentSlots && g_DocumentInUse[current] && g_Documents[current];
+    // The comparison marks lines in the active document: it is in view.
+    const frmDocument *doc = CommandDocument();
+    const int current = doc ? doc->Slot() : 0;
+    const bool currentIsOpen = doc != nullptr;
     if (currentIsOpen && g_DocumentSplit[current]) {
         MsgBox(QStringLiteral("AB独立表示中ではファイルの比較はできません。"), vbOKOnly | vbExclamation, kTitle);
         return;

@@ -8,6 +8,7 @@
 #include "platform/DialogWindows.h"
 #include "platform/RichTextPane.h"
 #include "workspace/document_slots.h"
+#include "workspace/document_windows.h"
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
 #include "workspace/runtime.h"
@@ -122,15 +123,12 @@ void frmReplace::AllChange_Click() {
 
 void frmReplace::Cancel_Click() {
     // The last match loses any highlight colouring: frame colour, not bold.
-    if (g_CurrentDocument != 0) {
-        try {
-            RichTextPane *pane = CurrentDocumentWindow()->txtText;
-            if (pane->SelLength() > 0) {
-                const QColor frame = QApplication::palette().color(QPalette::WindowText);
-                pane->SetSelColor(frame.red() | (frame.green() << 8) | (frame.blue() << 16));
-                pane->SetSelBold(false);
-            }
-        } catch (const RuntimeError &) {
+    if (frmDocument *doc = ActiveDocumentWindow()) {
+        RichTextPane *pane = doc->txtText;
+        if (pane->SelLength() > 0) {
+            const QColor frame = QApplication::palette().color(QPalette::WindowText);
+            pane->SetSelColor(frame.red() | (frame.green() << 8) | (frame.blue() << 16));
+            pane->SetSelBold(false);
         }
     }
     close();

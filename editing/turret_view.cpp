@@ -16,8 +16,6 @@ namespace brennvik {
 
 namespace {
 
-bool IsOpenSlot(int n) { return n >= 1 && n <= kDocumentSlots && g_DocumentInUse[n] && g_Documents[n]; }
-
 TurretParts PartsOfSlot(int n) {
     return {g_DocumentHeader[n], g_DocumentPartA[n], g_DocumentPartB[n], g_DocumentTrailer[n],
             g_DocumentHadEndLine[n]};
@@ -92,10 +90,9 @@ void SplitProgramByTurret(const QString &text) {
 QString JoinProgramByTurret(int slot) { return JoinTurretParts(PartsOfSlot(slot)); }
 
 void mnuAbView_Click() {
-    const int n = g_CurrentDocument;
     // A closed current document has nothing to split or join.
-    if (IsOpenSlot(n)) {
-        frmDocument *doc = g_Documents[n];
+    if (frmDocument *doc = CommandDocument()) {
+        const int n = doc->Slot();
         if (!g_DocumentSplit[n]) {
             if (!SwitchViewOn(doc, n)) return;
         } else {

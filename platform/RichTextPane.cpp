@@ -430,7 +430,7 @@ void RichTextPane::TypeKey(QKeyEvent *event, QChar ch) {
 void RichTextPane::focusInEvent(QFocusEvent *event) {
     FollowInsertKeyState();
     QPlainTextEdit::focusInEvent(event);
-    emit GotFocus();
+    emit GotFocus(event->reason());
 }
 
 void RichTextPane::mousePressEvent(QMouseEvent *event) {

@@ -103,7 +103,8 @@ signals:
     void KeyPress(int keyCode);
     // The text changed (a change of colour or weight alone is none).
     void Change();
-    void GotFocus();
+    // The keyboard came to the pane, for this reason.
+    void GotFocus(Qt::FocusReason reason);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
 
 protected:

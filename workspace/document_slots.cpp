@@ -1,5 +1,6 @@
 #include "document_slots.h"
 
+#include "document_windows.h"
 #include "frmDocument.h"
 #include "runtime.h"
 
@@ -43,19 +44,16 @@ QString SavedFormOfTurrets(const QString &header, const QString &partA, const QS
 }
 
 frmDocument *CurrentDocumentWindow() {
-    const int n = g_CurrentDocument;
-    if (n < 1 || n > kDocumentSlots || !g_DocumentInUse[n] || !g_Documents[n]) RaiseError(kErrObjectNotSet);
-    return g_Documents[n];
+    frmDocument *doc = CommandDocument();
+    if (!doc) RaiseError(kErrObjectNotSet);
+    return doc;
 }
 
 RichTextPane *ActivePaneOfCurrentDocument() { return CurrentDocumentWindow()->ActivePane(); }
 
 RichTextPane *CommandPane() {
-    try {
-        return ActivePaneOfCurrentDocument();
-    } catch (const RuntimeError &) {
-        return nullptr;
-    }
+    frmDocument *doc = CommandDocument();
+    return doc ? doc->ActivePane() : nullptr;
 }
 
 }  // namespace brennvik

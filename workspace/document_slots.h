@@ -38,12 +38,14 @@ QString WithFinalLineEnd(const QString &text);
 QString SavedFormOfTurrets(const QString &header, const QString &partA, const QString &partB,
                            const QString &trailer);
 
-// The document window of the current slot; error 91 when that slot holds no
-// open window.
+// The document window of the current slot, for a command that changes its
+// text or moves in it (restored first when minimised, see CommandDocument);
+// error 91 when that slot holds no open window.
 frmDocument *CurrentDocumentWindow();
-// The pane a command acts on: the pane of the current document that last had
-// the keyboard; nullptr when no document is open. Commands ask this, never the
-// toolkit's focus, which the menu bar or a closed dialog may hold.
+// The pane such a command acts on: the pane of the current document that
+// last had the keyboard; nullptr when no document is open. Commands ask
+// this, never the toolkit's focus, which the menu bar or a closed dialog may
+// hold.
 RichTextPane *CommandPane();
 // The same pane; error 91 when no document is open.
 RichTextPane *ActivePaneOfCurrentDocument();

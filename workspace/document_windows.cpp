@@ -25,18 +25,24 @@ QMdiArea *DocumentArea() { return g_frmMain ? g_frmMain->mdiArea : nullptr; }
 // Which document windows a choice takes in.
 enum class Windows { kShown, kMinimisedToo };
 
-// The document window used last, other than `leaving`; null when there is none.
+// The document window the user used last (typed or clicked in, or chose
+// from the window list), other than `leaving`; of windows used alike, the
+// one activated last. Null when there is none.
 QMdiSubWindow *DocumentUsedLast(QMdiSubWindow *leaving, Windows windows) {
-    const QList<QMdiSubWindow *> used = DocumentArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<QMdiSubWindow *> activated = DocumentArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
     const QList<frmDocument *> open = OpenDocumentWindows();
-    for (auto it = used.rbegin(); it != used.rend(); ++it) {
-        QMdiSubWindow *sub = *it;
+    QMdiSubWindow *last = nullptr;
+    quint64 lastUse = 0;
+    for (QMdiSubWindow *sub : activated) {
         auto *doc = qobject_cast<frmDocument *>(sub->widget());
         if (sub == leaving || !doc || !open.contains(doc) || sub->isHidden()) continue;
         if (windows == Windows::kShown && sub->isMinimized()) continue;
-        return sub;
+        if (!last || doc->LastUse() >= lastUse) {
+            last = sub;
+            lastUse = doc->LastUse();
+        }
     }
-    return nullptr;
+    return last;
 }
 
 void KeepMinimisedInSight() {
@@ -61,6 +67,28 @@ void KeepKeyboardOutWhileMinimised(QMdiSubWindow *sub) {
         sub->setFocus(Qt::OtherFocusReason);
 }
 
+// A document window on screen that becomes the active one takes the
+// keyboard into its pane, unless the user put it somewhere else in it: as
+// when Ctrl+Tab shows a minimised document maximised, where its title bar
+// had taken the keyboard while it was minimised.
+void KeyboardIntoShownDocument(QMdiSubWindow *sub) {
+    QMdiArea *area = DocumentArea();
+    if (!area || area->currentSubWindow() != sub || sub->isHidden() || sub->isMinimized()) return;
+    auto *doc = qobject_cast<frmDocument *>(sub->widget());
+    QWidget *keyboard = area->window()->focusWidget();
+    if (doc && (!keyboard || keyboard == sub || keyboard == area)) doc->ActivePane()->setFocus(Qt::OtherFocusReason);
+}
+
+// The document of a window that becomes the active one is the one every
+// command acts on: activated by a click, Ctrl+Tab, the window list, a close
+// or minimise handing on, or the program, minimised or not.
+void DocumentWindowActivated(QMdiSubWindow *sub) {
+    auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+    if (!doc || !OpenDocumentWindows().contains(doc)) return;
+    g_CurrentDocument = doc->Slot();
+    KeyboardIntoShownDocument(sub);
+}
+
 // As in the desktop's window areas, a minimised active document hands the
 // keyboard on to the document used last of those still shown; with none
 // left, it stays the active one.
@@ -71,9 +99,25 @@ void ActivateNextAfterMinimising(QMdiSubWindow *minimised) {
 }
 }  // namespace
 
+void FollowActiveDocument(QMdiArea *area) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, &DocumentWindowActivated);
+}
+
+frmDocument *ActiveDocumentWindow() {
+    const int n = g_CurrentDocument;
+    return n >= 1 && n <= kDocumentSlots && g_DocumentInUse[n] ? g_Documents[n].data() : nullptr;
+}
+
+frmDocument *CommandDocument() {
+    frmDocument *doc = ActiveDocumentWindow();
+    if (doc && doc->SubWindow() && doc->SubWindow()->isMinimized()) ChooseDocumentWindow(doc);
+    return doc;
+}
+
 void ChooseDocumentWindow(frmDocument *doc) {
     QMdiSubWindow *sub = doc->SubWindow();
     if (!sub) return;
+    doc->MarkUsed();
     // As its title bar's restore button does: back where it stood, with no
     // new arrangement of the others.
     if (sub->isMinimized()) sub->showNormal();
@@ -103,7 +147,6 @@ void HandOnKeyboardAfterClosing(frmDocument *closing) {
             auto *doc = any ? qobject_cast<frmDocument *>(any->widget()) : nullptr;
             if (!doc || !OpenDocumentWindows().contains(doc)) return;
             area->setActiveSubWindow(any);
-            g_CurrentDocument = int16_t(doc->Slot());
             if (QWidget *keyboard = area->window()->focusWidget(); keyboard && area->isAncestorOf(keyboard))
                 keyboard->clearFocus();
             KeepMinimisedInSight();
@@ -130,7 +173,12 @@ int16_t NewDocumentWindow(DocumentWindowShow show) {
                      [sub](Qt::WindowStates before, Qt::WindowStates now) {
                          if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
                              ActivateNextAfterMinimising(sub);
+                         // Shown again while active, after the toolkit has given it the keyboard.
+                         if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+                             QMetaObject::invokeMethod(sub, [sub] { KeyboardIntoShownDocument(sub); },
+                                                       Qt::QueuedConnection);
                      });
+    sub->installEventFilter(doc);
     QObject::connect(qApp, &QApplication::focusChanged, sub, [sub] { KeepKeyboardOutWhileMinimised(sub); });
     doc->Form_Load();
     if (show == DocumentWindowShow::kNow) ShowDocumentWindow(int16_t(n));
@@ -141,6 +189,7 @@ void ShowDocumentWindow(int16_t slot) {
     frmDocument *doc = g_Documents[slot];
     QMdiSubWindow *sub = doc->SubWindow();
     sub->show();
+    doc->MarkUsed();
     g_frmMain->mdiArea->setActiveSubWindow(sub);
     doc->txtText->setFocus();
     EnableEntries({"mnuFileSave", "mnuFileSaveAs", "mnuFileClose", "mnuFilePrint", "mnuEditCopy", "mnuEditCut",
@@ -152,13 +201,6 @@ QList<frmDocument *> OpenDocumentWindows() {
     for (int n = 1; n <= kDocumentSlots; ++n)
         if (g_DocumentInUse[n] && g_Documents[n]) out << g_Documents[n].data();
     return out;
-}
-
-frmDocument *ActiveDocumentWindow() {
-    if (!g_frmMain) return nullptr;
-    QMdiSubWindow *sub = g_frmMain->mdiArea->currentSubWindow();
-    auto *doc = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
-    return doc && OpenDocumentWindows().contains(doc) ? doc : nullptr;
 }
 
 QList<QRect> TileRects(int count, QSize area, bool horizontal) {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <cstdint>
 
+class QMdiArea;
 class QRect;
 class QWidget;
 
@@ -24,8 +25,18 @@ enum class DocumentWindowShow { kNow, kLater };
 int16_t NewDocumentWindow(DocumentWindowShow show = DocumentWindowShow::kNow);
 void ShowDocumentWindow(int16_t slot);
 
-// The main window's active document window, or null when no document is open.
+// The active document: the one whose title bar is lit, minimised or not,
+// which every command acts on. Null when no document is open. The current
+// slot follows the document window that becomes active and the pane that
+// gets the keyboard: this is the one place that names it.
 frmDocument *ActiveDocumentWindow();
+// The active document for a command that changes its text or moves in it:
+// a minimised one is first restored, as by its restore button, with the
+// keyboard in its pane, so that the change is made in view. Save, Close and
+// Print act on ActiveDocumentWindow() as it is.
+frmDocument *CommandDocument();
+// The current slot follows the window the document area activates.
+void FollowActiveDocument(QMdiArea *area);
 // The open document windows in slot order.
 QList<frmDocument *> OpenDocumentWindows();
 

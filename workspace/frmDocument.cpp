@@ -43,6 +43,9 @@ void SetBackColor(QLabel *label, int bgr) {
     label->setPalette(p);
 }
 
+// Uses of document windows so far, to tell which was used last.
+quint64 g_documentUses = 0;
+
 // Moves a control to a frame given in twips; a negative size keeps the old one.
 void PlaceInTwips(QWidget *w, const QRectF &r) {
     const int width = r.width() < 0 ? w->width() : TwipsToPixels(r.width());
@@ -69,6 +72,10 @@ frmDocument::frmDocument(QWidget *parent) : QWidget(parent) {
     connect(txtTextB, &RichTextPane::MouseDown, this, &frmDocument::txtTextB_MouseDown);
     connect(txtText, &RichTextPane::KeyPress, this, [this](int k) { ApplyTypingAid(txtText, k, false); });
     connect(txtTextB, &RichTextPane::KeyPress, this, [this](int k) { ApplyTypingAid(txtTextB, k, true); });
+    for (RichTextPane *pane : {txtText, txtTextB}) {
+        pane->installEventFilter(this);
+        pane->viewport()->installEventFilter(this);
+    }
 }
 
 frmDocument::~frmDocument() {
@@ -77,6 +84,18 @@ frmDocument::~frmDocument() {
 }
 
 RichTextPane *frmDocument::ActivePane() const { return m_activePane; }
+
+void frmDocument::MarkUsed() { m_lastUse = ++g_documentUses; }
+
+bool frmDocument::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: MarkUsed(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void frmDocument::SetFilePath(const QString &path) {
     m_filePath = path;
@@ -123,7 +142,14 @@ void frmDocument::resizeEvent(QResizeEvent *event) {
     Form_Resize();
 }
 
-void frmDocument::PaneGotFocus(RichTextPane *pane, int label1Color, int label2Color) {
+void frmDocument::PaneGotFocus(RichTextPane *pane, Qt::FocusReason reason, int label1Color, int label2Color) {
+    // Activating or restoring a window, the toolkit hands the keyboard to
+    // its first pane; the user's pane is the one clicked into last, and the
+    // keyboard goes back there (once it shows again).
+    if (pane != m_activePane && reason != Qt::MouseFocusReason) {
+        if (m_activePane->isVisible()) m_activePane->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     m_activePane = pane;
     SetBackColor(Label1, label1Color);
     SetBackColor(Label2, label2Color);
@@ -136,8 +162,10 @@ void frmDocument::PaneGotFocus(RichTextPane *pane, int label1Color, int label2Co
     if (g_MainWindowHooks.paneFocused) g_MainWindowHooks.paneFocused();
 }
 
-void frmDocument::txtText_GotFocus() { PaneGotFocus(txtText, kDarkBlue, kLightBlue); }
-void frmDocument::txtTextB_GotFocus() { PaneGotFocus(txtTextB, kLightBlue, kDarkBlue); }
+void frmDocument::txtText_GotFocus(Qt::FocusReason reason) { PaneGotFocus(txtText, reason, kDarkBlue, kLightBlue); }
+void frmDocument::txtTextB_GotFocus(Qt::FocusReason reason) {
+    PaneGotFocus(txtTextB, reason, kLightBlue, kDarkBlue);
+}
 
 void frmDocument::PaneChanged() {
     if (g_frmMain) {

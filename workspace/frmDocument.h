@@ -26,8 +26,13 @@ public:
 
     int16_t Slot() const { return m_slot; }
 
-    // The pane that last had the focus in this window.
+    // The pane the user last clicked into in this window (pane A until
+    // then); the keyboard goes back there whenever the window is used again.
     RichTextPane *ActivePane() const;
+    // When the user last typed or clicked in this window, its frame
+    // included, as a count of such uses; 0 before the first.
+    quint64 LastUse() const { return m_lastUse; }
+    void MarkUsed();
 
     // The file the document was loaded from or saved to, as the file system
     // names it; empty while the document is untitled. The caption shows it in
@@ -53,8 +58,8 @@ public:
     // Asks whether to save a changed document; false when the window stays.
     bool Form_QueryUnload();
     void Form_Unload();
-    void txtText_GotFocus();
-    void txtTextB_GotFocus();
+    void txtText_GotFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
+    void txtTextB_GotFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
     void txtText_Change();
     void txtTextB_Change();
     void txtText_MouseDown(Qt::MouseButton button, QPoint globalPosition);
@@ -63,14 +68,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Keys and clicks in the panes and the frame mark the window used.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void PaneGotFocus(RichTextPane *pane, int label1Color, int label2Color);
+    void PaneGotFocus(RichTextPane *pane, Qt::FocusReason reason, int label1Color, int label2Color);
     void PaneChanged();
     void PaneMouseDown(Qt::MouseButton button, QPoint globalPosition);
 
     int16_t m_slot = 0;
     RichTextPane *m_activePane = nullptr;
+    quint64 m_lastUse = 0;
     QString m_filePath;
     FileStamp m_diskStamp;
     bool m_closeApproved = false;

@@ -4,6 +4,7 @@
 #include "document_slots.h"
 #include "document_windows.h"
 #include "frmAbout.h"
+#include "frmDocument.h"
 #include "platform/ExternalPrograms.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/MenuBarKeyboard.h"
@@ -138,6 +139,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(mdiArea);
+    FollowActiveDocument(mdiArea);
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
@@ -227,7 +229,9 @@ void frmMain::TakeKeyboardFromMenuBar() {
     // command takes it back to the pane first, so that it is there again
     // after the command's dialog or message.
     if (focusWidget() != menuBar()) return;
-    RichTextPane *pane = CommandPane();
+    // The command itself restores a minimised document when it changes it.
+    frmDocument *doc = ActiveDocumentWindow();
+    RichTextPane *pane = doc ? doc->ActivePane() : nullptr;
     if (pane && pane->isVisible())
         pane->setFocus(Qt::OtherFocusReason);
     else

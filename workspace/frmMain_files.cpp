@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "document_slots.h"
+#include "document_windows.h"
 #include "frmDocument.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
@@ -141,8 +142,10 @@ void frmMain::mnuFileClose_Click() {
 }
 
 void frmMain::mnuEditCopy_Click() {
-    RichTextPane *pane = CommandPane();
-    if (!pane) return;
+    // A copy changes nothing: a minimised document stays as it is.
+    frmDocument *doc = ActiveDocumentWindow();
+    if (!doc) return;
+    RichTextPane *pane = doc->ActivePane();
     ClipboardClear();
     ClipboardSetText(pane->SelText());
 }

@@ -2,6 +2,7 @@
 
 #include "PrintProgress.h"
 #include "document_slots.h"
+#include "document_windows.h"
 #include "frmMain.h"
 #include "frmDocument.h"
 #include "platform/MsgBox.h"
@@ -59,8 +60,8 @@ ListingSetup SetUpPrinter() {
 }
 
 void PrintActiveDocument() {
-    if (g_CurrentDocument < 1 || g_CurrentDocument > kDocumentSlots || !g_DocumentInUse[g_CurrentDocument]) return;
-    frmDocument *doc = g_Documents[g_CurrentDocument];
+    // The active document as it is, minimised too: printing changes nothing.
+    frmDocument *doc = ActiveDocumentWindow();
     if (!doc) return;
     const ListingSetup setup = SetUpPrinter();
     if (const QString refusal = ListingRefusal(setup); !refusal.isEmpty()) {
@@ -69,7 +70,7 @@ void PrintActiveDocument() {
     }
     Printer &printer = Printer::Instance();
     // In the two-turret view the turret part whose pane has the focus.
-    RichTextPane *pane = g_DocumentSplit[g_CurrentDocument] ? doc->ActivePane() : doc->txtText;
+    RichTextPane *pane = g_DocumentSplit[doc->Slot()] ? doc->ActivePane() : doc->txtText;
     const QString text = pane->Text();
     ListingPages pages(text, doc->Caption(), QDate::currentDate(), setup,
                        [&printer](const QString &t) { return printer.TextWidth(t); });

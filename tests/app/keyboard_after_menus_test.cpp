@@ -204,6 +204,12 @@ TEST_P(KeyboardAfterMenusTest, TheKeyboardIsInThePaneAndUndoTakesBackItsEdit) {
         if (Keyboard() == m_main->menuBar()) PressKey(Qt::Key_Escape);
         break;
     }
+    // An Undo or a search in the only document, minimised, first restores
+    // it, so that what it changes is in view; the keyboard is then in its pane.
+    if (!expected && then <= Then::kFindNextMessage) {
+        EXPECT_FALSE(first->SubWindow()->isMinimized()) << "the command acted on a document nobody sees";
+        expected = first->txtText;
+    }
 
     EXPECT_EQ(qobject_cast<RichTextPane *>(Keyboard()), expected)
         << "the keyboard is in " << (Keyboard() ? Keyboard()->metaObject()->className() : "nothing");
@@ -279,8 +285,9 @@ TEST_P(CloseActiveDocumentTest, TheDocumentUsedLastOfThoseShownTakesTheKeyboard)
         ASSERT_EQ(ActiveDocumentWindow(), docs[size_t(i)]);
     }
     for (int i : order.minimised) {
-        docs[size_t(i)]->SubWindow()->showMinimized();
+        ClickTitleBarButton(docs[size_t(i)]->SubWindow(), QStyle::SC_TitleBarMinButton);
         QApplication::processEvents();
+        ASSERT_TRUE(docs[size_t(i)]->SubWindow()->isMinimized()) << "the minimise button did nothing";
     }
     frmDocument *closed = docs[size_t(order.closed)];
     ASSERT_EQ(ActiveDocumentWindow(), closed);

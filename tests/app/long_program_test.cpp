@@ -133,7 +133,7 @@ public:
     void UndoIn(RichTextPane *pane) {
         m_main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-        pane->setFocus();
+        pane->setFocus(Qt::MouseFocusReason);  // clicked into
         ASSERT_EQ(QApplication::focusWidget(), pane);
         m_main->mnuEditUndo_Click();
     }

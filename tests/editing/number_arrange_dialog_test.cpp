@@ -157,7 +157,7 @@ TEST_F(NumberArrangeDialogTest, FromTheCaretOfTheFocusedPane) {
     frmDocument *doc = g_Documents[g_CurrentDocument];
     RichTextPane *b = doc->txtTextB;
     b->LoadText("G00\r\nG01\r\nG02\r\nG03");
-    emit b->GotFocus();
+    emit b->GotFocus(Qt::MouseFocusReason);
     a->SetSelStart(0);
     b->SetSelStart(6);
     frmNumberArrange *d = Open();

@@ -33,7 +33,7 @@ protected:
     static QColor BackColor(QLabel *l) { return l->palette().color(QPalette::Window); }
     // The user clicks into a pane.
     static void ClickInto(RichTextPane *pane) {
-        pane->setFocus();
+        pane->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
 };

@@ -1,4 +1,5 @@
 #include "documents_fixture.h"
+#include "support/dialog_helpers.h"
 
 #include "platform/Clipboard.h"
 #include "platform/RichTextPane.h"
@@ -506,17 +507,18 @@ TEST_F(ProgramFilesTest, SavingInTheTurretViewWritesTheSavedFormOfItsOwnSlot) {
     g_DocumentHeader[2] = "WRONG\r\n";
     Doc(1)->txtText->SetText("");
     Doc(1)->txtTextB->SetText("N004 G00 X200.");
-    // Slot 2 had the focus last; the save of window 1 used to take slot 2's view state.
-    Activate(Doc(1));
+    // Slot 2 had the focus last; the save of window 1 (by its close
+    // question) used to take slot 2's view state.
     g_CurrentDocument = 2;
     const QString path = m_dir.filePath("ab.min");
-    ScriptFileDialogs({path, path});
-    m->mnuFileSave_Click();
+    ScriptFileDialogs({path});
+    ASSERT_TRUE(SaveDocument(Doc(1), path));
     EXPECT_EQ(ReadFile(path), QByteArray("O1234\r\nG13\r\n\r\nG14\r\nN004 G00 X200.\r\nNEND M02\r\n%\r\n"));
     EXPECT_EQ(g_DocumentPartA[1], "\r\n");
     EXPECT_EQ(g_DocumentPartB[1], "N004 G00 X200.\r\n");
     EXPECT_EQ(g_DocumentHeader[1], "O1234\r\n");  // the view stays on and can be saved again
     Doc(1)->txtText->SetText("N002 G00 X100. Z50.\r\n");
+    Activate(Doc(1));
     m->mnuFileSaveAs_Click();
     EXPECT_EQ(ReadFile(path),
               QByteArray("O1234\r\nG13\r\nN002 G00 X100. Z50.\r\nG14\r\nN004 G00 X200.\r\nNEND M02\r\n%\r\n"));
@@ -550,7 +552,8 @@ TEST_F(ProgramFilesTest, ClipboardCommandsWorkOnTheFocusedPane) {
     EXPECT_TRUE(m->mnuEditUndo->isEnabled());
     g_DocumentSplit[1] = true;
     d->Form_Resize();
-    d->txtTextB->setFocus();
+    ASSERT_TRUE(ActivateWindow(m));
+    d->txtTextB->setFocus(Qt::MouseFocusReason);  // clicked into
     QApplication::processEvents();
     d->txtTextB->SetText("B");
     d->txtTextB->SetSelStart(1);
