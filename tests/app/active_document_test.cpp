@@ -108,11 +108,6 @@ protected:
         QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QApplication::processEvents();
     }
-    void Minimise(frmDocument *doc) {
-        ClickTitleBarButton(doc->SubWindow(), QStyle::SC_TitleBarMinButton);
-        QApplication::processEvents();
-        ASSERT_TRUE(doc->SubWindow()->isMinimized()) << "the minimise button did nothing";
-    }
     void CloseByCtrlW(frmDocument *doc) {
         ASSERT_EQ(ActiveDocumentWindow(), doc);
         m_msgBoxAnswer = [](const MsgBoxCall &) { return vbNo; };
@@ -127,14 +122,6 @@ protected:
             PressKey(Qt::Key_Tab, Qt::ControlModifier);
             QApplication::processEvents();
         }
-    }
-    void ChooseFromWindowList(frmDocument *doc) {
-        const int number = int(OpenDocumentWindows().indexOf(doc)) + 1;
-        PressKey(Qt::Key_V, Qt::AltModifier);
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_EQ(popup, m_main->mnuView) << "Alt+V opened no 表示 menu";
-        QTest::keyClick(popup, Qt::Key(Qt::Key_0 + number));
-        QApplication::processEvents();
     }
     // The title-bar point of a minimised window clear of its buttons.
     QPoint BarPoint(QMdiSubWindow *sub) { return QPoint(8, sub->height() / 2); }

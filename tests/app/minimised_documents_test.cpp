@@ -49,28 +49,6 @@ protected:
     frmDocument *b() const { return m_docs[1]; }
     frmDocument *c() const { return m_docs[2]; }
 
-    void Minimise(frmDocument *doc) {
-        ClickTitleBarButton(doc->SubWindow(), QStyle::SC_TitleBarMinButton);
-        QApplication::processEvents();
-        ASSERT_TRUE(doc->SubWindow()->isMinimized()) << "the minimise button did nothing";
-    }
-    // Alt+V and the entry's number, or a click on the entry, as the user chooses it.
-    void ChooseFromWindowList(frmDocument *doc, bool byClick) {
-        const int number = int(OpenDocumentWindows().indexOf(doc)) + 1;
-        PressKey(Qt::Key_V, Qt::AltModifier);
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_EQ(popup, m_main->mnuView) << "Alt+V opened no 表示 menu";
-        auto *entry = popup->findChild<QAction *>(QStringLiteral("mnuWindowList_%1").arg(number));
-        ASSERT_TRUE(entry) << "no entry " << number << " in the window list";
-        ASSERT_TRUE(entry->text().contains(doc->Caption()));
-        if (byClick)
-            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
-        else
-            QTest::keyClick(popup, Qt::Key(Qt::Key_0 + number));
-        QApplication::processEvents();
-        ASSERT_FALSE(QApplication::activePopupWidget()) << "the menu stayed open";
-    }
-
     // A key typed now goes into `pane` and changes nothing else; no pane of
     // a minimised document has the keyboard.
     void ExpectTypedKeyOnlyIn(RichTextPane *pane, const char *what) {

@@ -7,8 +7,10 @@
 #include "workspace/frmDocument.h"
 #include "workspace/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -63,6 +65,28 @@ void DocumentKeyboardFixture::ClickTitleBarButton(QMdiSubWindow *sub, QStyle::Su
     QTest::mouseMove(sub, sub->rect().center());
     QTest::mouseMove(sub, box.center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+}
+
+void DocumentKeyboardFixture::Minimise(frmDocument *doc) {
+    ClickTitleBarButton(doc->SubWindow(), QStyle::SC_TitleBarMinButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->SubWindow()->isMinimized()) << "the minimise button did nothing";
+}
+
+void DocumentKeyboardFixture::ChooseFromWindowList(frmDocument *doc, bool byClick) {
+    const int number = int(OpenDocumentWindows().indexOf(doc)) + 1;
+    PressKey(Qt::Key_V, Qt::AltModifier);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_EQ(popup, m_main->mnuView) << "Alt+V opened no 表示 menu";
+    auto *entry = popup->findChild<QAction *>(QStringLiteral("mnuWindowList_%1").arg(number));
+    ASSERT_TRUE(entry) << "no entry " << number << " in the window list";
+    ASSERT_TRUE(entry->text().contains(doc->Caption()));
+    if (byClick)
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(entry).center());
+    else
+        QTest::keyClick(popup, Qt::Key(Qt::Key_0 + number));
+    QApplication::processEvents();
+    ASSERT_FALSE(QApplication::activePopupWidget()) << "the menu stayed open";
 }
 
 DocumentKeyboardFixture::Shown DocumentKeyboardFixture::PressClosingModalWithEscape(Qt::Key key,

@@ -37,6 +37,12 @@ protected:
     // clicked with the mouse.
     void ClickTitleBarButton(QMdiSubWindow *sub, QStyle::SubControl button);
 
+    // A document minimised by its title bar's button.
+    void Minimise(frmDocument *doc);
+    // A document chosen from the window list at the end of the 表示 menu:
+    // Alt+V and the entry's number, or a click on the entry.
+    void ChooseFromWindowList(frmDocument *doc, bool byClick = false);
+
     // What a modal window showed: its class and, for a message, its text.
     struct Shown {
         QString kind;
