@@ -326,6 +326,7 @@ TEST_P(ActiveDocumentTest, EveryCommandActsOnTheLitDocumentAndNothingChangesUnse
     }
     if (!e.doc->SubWindow()->isMinimized() && act != Act::kAbView) {
         EXPECT_EQ(Keyboard(), e.pane) << "the keyboard is not in the lit document's pane";
+        EXPECT_EQ(m_main->mdiArea->activeSubWindow(), e.doc->SubWindow()) << "the lit document's title bar is not lit";
     }
 }
 
