@@ -143,12 +143,14 @@ void HandOnKeyboardAfterClosing(frmDocument *closing) {
             }
             // Only minimised ones are left: the one used last is the active
             // document, as when the only one shown is minimised, and no pane
-            // has the keyboard until one is restored.
+            // has the keyboard until one is restored. Its title bar keeps the
+            // keyboard, so that the main window, activated again after the
+            // close question, gives it back there and not to the first
+            // window in its focus chain, which would activate that one.
             auto *doc = any ? qobject_cast<frmDocument *>(any->widget()) : nullptr;
             if (!doc || !OpenDocumentWindows().contains(doc)) return;
             area->setActiveSubWindow(any);
-            if (QWidget *keyboard = area->window()->focusWidget(); keyboard && area->isAncestorOf(keyboard))
-                keyboard->clearFocus();
+            any->setFocus(Qt::OtherFocusReason);
             KeepMinimisedInSight();
         },
         Qt::QueuedConnection);

@@ -72,9 +72,9 @@ void PanesFollowInsertKeyState();
 void ChooseDocumentWindow(frmDocument *doc);
 
 // Called as the active document window closes: once it is gone, the
-// document used last of those still shown is active, with the keyboard in
-// its pane. With only minimised ones left, the one used last of them is the
-// active document and no pane has the keyboard.
+// document the user used last of those still shown is active, with the
+// keyboard in its pane. With only minimised ones left, the one used last of
+// them is the active document and its title bar has the keyboard.
 void HandOnKeyboardAfterClosing(frmDocument *closing);
 
 // Runs every open document's close check, then closes them all; false, with

@@ -108,12 +108,20 @@ protected:
         QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QApplication::processEvents();
     }
+    // Ctrl+W, and いいえ to the question whether to save. The question's
+    // window takes the activation from the main window, which gets it back
+    // once the document has closed.
     void CloseByCtrlW(frmDocument *doc) {
         ASSERT_EQ(ActiveDocumentWindow(), doc);
-        m_msgBoxAnswer = [](const MsgBoxCall &) { return vbNo; };
+        m_msgBoxAnswer = [](const MsgBoxCall &) {
+            QApplication::setActiveWindow(nullptr);
+            return vbNo;
+        };
         PressKey(Qt::Key_W, Qt::ControlModifier);
         QApplication::processEvents();
         m_msgBoxAnswer = nullptr;
+        QApplication::setActiveWindow(m_main);
+        QApplication::processEvents();
         ASSERT_FALSE(OpenDocumentWindows().contains(doc)) << "Ctrl+W closed nothing";
     }
     void CtrlTabTo(frmDocument *doc) {

@@ -305,9 +305,11 @@ TEST_P(CloseActiveDocumentTest, TheDocumentUsedLastOfThoseShownTakesTheKeyboard)
     frmDocument *takesOver = docs[size_t(order.takesOver)];
     EXPECT_EQ(ActiveDocumentWindow(), takesOver);
     EXPECT_EQ(g_CurrentDocument, takesOver->Slot()) << "commands act on another document";
+    // A minimised one keeps the keyboard on its title bar, where typed keys land nowhere.
     RichTextPane *pane = takesOver->SubWindow()->isMinimized() ? nullptr : takesOver->txtText;
-    EXPECT_EQ(Keyboard(), pane) << "the keyboard is in "
-                                << (Keyboard() ? Keyboard()->metaObject()->className() : "nothing");
+    QWidget *keyboard = pane ? static_cast<QWidget *>(pane) : takesOver->SubWindow();
+    EXPECT_EQ(Keyboard(), keyboard) << "the keyboard is in "
+                                    << (Keyboard() ? Keyboard()->metaObject()->className() : "nothing");
     for (int i : order.minimised) EXPECT_TRUE(docs[size_t(i)]->SubWindow()->isMinimized());
     PressKey(Qt::Key_Home);
     const auto before = Texts();
