@@ -9,6 +9,7 @@
 // it first restores it when it is minimised, so nothing changes unseen.
 #include "support/keyboard_fixture.h"
 
+#include "editing/insert_texts.h"
 #include "editing/search_state.h"
 #include "platform/CapsLockLetters.h"
 #include "platform/Clipboard.h"
@@ -70,8 +71,8 @@ const char *const kRouteNames[] = {
 };
 
 // What the user does next.
-enum class Act { kUndo, kPaste, kFindNext, kAbView, kSave, kTypedKey };
-const char *const kActNames[] = {"CtrlZ", "EditPaste", "F3", "AbView", "CtrlS", "TypedKey"};
+enum class Act { kUndo, kPaste, kFindNext, kAbView, kInsertion, kSave, kTypedKey };
+const char *const kActNames[] = {"CtrlZ", "EditPaste", "F3", "AbView", "InsertComment", "CtrlS", "TypedKey"};
 
 QByteArray FileContents(const QString &path) {
     QFile file(path);
@@ -282,6 +283,10 @@ TEST_P(ActiveDocumentTest, EveryCommandActsOnTheLitDocumentAndNothingChangesUnse
     case Act::kAbView:
         m_main->ToolButtonByKey(QStringLiteral("AB表示"))->trigger();
         break;
+    case Act::kInsertion:
+        expectedText.insert(e.pane->SelStart(), TitleCommentLine(1));
+        m_main->Entry(QStringLiteral("mnuInsertComment2_1"))->trigger();
+        break;
     case Act::kSave: PressKey(Qt::Key_S, Qt::ControlModifier); break;
     case Act::kTypedKey:
         if (!wasMinimised) expectedText.insert(e.pane->SelStart(), WithCapsLock(u'j', false));
@@ -311,7 +316,8 @@ TEST_P(ActiveDocumentTest, EveryCommandActsOnTheLitDocumentAndNothingChangesUnse
     }
 
     // The lit document took the command, in its pane.
-    const bool changesOrMoves = act == Act::kUndo || act == Act::kPaste || act == Act::kFindNext || act == Act::kAbView;
+    const bool changesOrMoves = act == Act::kUndo || act == Act::kPaste || act == Act::kFindNext ||
+                                act == Act::kAbView || act == Act::kInsertion;
     if (changesOrMoves) {
         EXPECT_FALSE(e.doc->SubWindow()->isMinimized()) << "the change was made out of sight";
     } else {
@@ -320,6 +326,7 @@ TEST_P(ActiveDocumentTest, EveryCommandActsOnTheLitDocumentAndNothingChangesUnse
     switch (act) {
     case Act::kUndo:
     case Act::kPaste:
+    case Act::kInsertion:
     case Act::kTypedKey: EXPECT_EQ(e.pane->Text().toStdString(), expectedText.toStdString()); break;
     case Act::kFindNext:
         EXPECT_EQ(e.pane->SelText(), QStringLiteral("X")) << "F3 found nothing in the lit pane";
@@ -351,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Route::kSplitRestoreButton, Route::kSplitDoubleClick, Route::kSplitCtrlTab,
                                          Route::kSplitAfterMinimisingOther, Route::kSplitAfterClosingOther,
                                          Route::kSplitMainWindowReentered),
-                       ::testing::Values(Act::kUndo, Act::kPaste, Act::kFindNext, Act::kAbView, Act::kSave,
-                                         Act::kTypedKey)),
+                       ::testing::Values(Act::kUndo, Act::kPaste, Act::kFindNext, Act::kAbView, Act::kInsertion,
+                                         Act::kSave, Act::kTypedKey)),
     CaseName);
 
 }  // namespace
