@@ -14,6 +14,7 @@
 #include <unistd.h>
 #else
 #include <QSaveFile>
+#include <QTemporaryFile>
 #endif
 
 namespace brennvik {
@@ -238,14 +239,17 @@ FileBytesWrite CheckFileReplaceable(const QString &path) {
     return CheckTarget(LinkTarget(path), &info, &exists);
 }
 
-FileBytesWrite EmptyFileForWriting(const QString &path) {
+FileBytesWrite CheckFileWritable(const QString &path, qint64 bytes) {
     FileBytesWrite check = CheckFileReplaceable(path);
     if (!check.ok) return check;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
-                          0666);
-    // A file there is writable by now: what refuses is the folder.
-    if (fd < 0) return WriteFailed(path, errno, FileProblem::FolderNotWritable);
-    ::close(fd);
+    const QString target = LinkTarget(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray trial(qsizetype(bytes), '\0');
+    Staged staged = Stage(folder, trial, nullptr, true);
+    if (staged.error && !staged.writeFailed) staged = Stage(folder, trial, nullptr, false);
+    // The file there is writable by now: what refuses is the folder or its disk.
+    if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
+    ::unlink(staged.name.constData());
     return check;
 }
 
@@ -305,13 +309,13 @@ FileBytesWrite CheckFileReplaceable(const QString &path) {
     return w;
 }
 
-FileBytesWrite EmptyFileForWriting(const QString &path) {
+FileBytesWrite CheckFileWritable(const QString &path, qint64 bytes) {
     FileBytesWrite check = CheckFileReplaceable(path);
-    QFile file(path);
-    if (check.ok && !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QTemporaryFile file(QFileInfo(LinkTarget(path)).absolutePath() + QStringLiteral("/.brennvik-XXXXXX"));
+    if (check.ok && !(file.open() && file.write(QByteArray(qsizetype(bytes), '\0')) == bytes && file.flush())) {
         check.ok = false;
         check.error = file.errorString();
-        check.problem = WriteProblem(FileFactsOf(path), 0);
+        check.problem = WriteProblem(FileFactsOf(path), bytes);
     }
     return check;
 }

@@ -39,10 +39,11 @@ FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes);
 // ok when nothing refuses it so far.
 FileBytesWrite CheckFileReplaceable(const QString &path);
 
-// Makes the file a path names empty, or a new empty one, for a writer of
-// its own (the PDF printer) that writes it directly; why not, when it cannot.
-// Something else of that name, or a file the user may not write, is left
-// alone, and a named pipe never holds it up.
-FileBytesWrite EmptyFileForWriting(const QString &path);
+// Whether WriteFileBytes could put `bytes` bytes in the file a path names:
+// nothing refuses to replace it, and its folder takes a new file of that
+// size, which is made and removed again to find out. Why not, when it
+// cannot: a read-only file system, a folder that takes no file, a full disk.
+// The file itself is left as it is, and a named pipe never holds it up.
+FileBytesWrite CheckFileWritable(const QString &path, qint64 bytes = 0);
 
 }  // namespace brennvik

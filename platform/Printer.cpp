@@ -6,9 +6,10 @@
 #include "FileBytes.h"
 #include "MsgBox.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 
@@ -76,10 +77,32 @@ bool Printer::CanStart(Refusal *refusal) const {
     // takes it. Not waiting in the open should a pipe be in its place.
     const QString file = m_device->outputFileName();
     if (file.isEmpty()) return false;
-    const FileBytesWrite check = EmptyFileForWriting(file);
+    const FileBytesWrite check = CheckFileWritable(file);
     refusal->problem = check.problem;
     refusal->systemText = check.error;
     return check.ok;
+}
+
+QString Printer::DeviceName() const {
+    if (!m_device->outputFileName().isEmpty()) return QuotedPath(m_device->outputFileName());
+    return m_device->printerName().isEmpty() ? QStringLiteral("プリンターがありません。") : m_device->printerName();
+}
+
+QPagedPaintDevice *Printer::NewTarget() {
+    if (m_device->outputFormat() != QPrinter::PdfFormat) return m_device.get();
+    // The printer's own PDF writer wrote into the file as it went, so a
+    // failed print left a PDF cut short, and its write that had failed once
+    // wrote nothing more for the rest of the run. A writer of this document
+    // alone, made like the printer's, writes the same bytes into memory.
+    m_pdfBytes = std::make_unique<QBuffer>();
+    m_pdfBytes->open(QIODevice::WriteOnly);
+    m_pdf = std::make_unique<QPdfWriter>(m_pdfBytes.get());
+    m_pdf->setPageLayout(m_device->pageLayout());
+    m_pdf->setResolution(m_device->resolution());
+    m_pdf->setPdfVersion(m_device->pdfVersion());
+    m_pdf->setTitle(m_device->docName());
+    m_pdf->setCreator(m_device->creator());
+    return m_pdf.get();
 }
 
 bool Printer::StartDoc(Refusal *refusal) {
@@ -87,12 +110,11 @@ bool Printer::StartDoc(Refusal *refusal) {
     Refusal why;
     // A device that cannot start is never painted on.
     m_painter = std::make_unique<QPainter>();
-    if (!CanStart(&why) || !m_painter->begin(m_device.get())) {
+    if (!CanStart(&why) || !m_painter->begin(m_target = NewTarget())) {
         m_painter.reset();
-        why.device = m_device->outputFileName().isEmpty()
-                         ? (m_device->printerName().isEmpty() ? QStringLiteral("プリンターがありません。")
-                                                              : m_device->printerName())
-                         : QuotedPath(m_device->outputFileName());
+        m_pdf.reset();
+        m_pdfBytes.reset();
+        why.device = DeviceName();
         if (refusal) *refusal = why;
         return false;
     }
@@ -122,28 +144,40 @@ void Printer::Line(double x1, double y1, double x2, double y2, int bgr) {
 
 void Printer::NewPage() {
     if (!m_painter) return;
-    m_device->newPage();
+    m_target->newPage();
     CurrentX = 0;
     CurrentY = 0;
 }
 
-bool Printer::EndDoc(QString *error) {
+bool Printer::EndDoc(Refusal *failure) {
     if (!m_painter) return true;
     const bool ended = m_painter->end();
     m_painter.reset();
-    if (!ended && error)
-        *error = m_device->outputFileName().isEmpty() ? m_device->printerName()
-                                                      : QuotedPath(m_device->outputFileName());
-    return ended;
+    FileBytesWrite written;
+    written.ok = true;
+    if (m_pdf) {
+        m_pdf.reset();
+        // Beside the file under a name of its own first: the file of that
+        // name is replaced only by the whole document.
+        if (ended) written = WriteFileBytes(m_device->outputFileName(), m_pdfBytes->data());
+        m_pdfBytes.reset();
+    }
+    if ((!ended || !written.ok) && failure) {
+        failure->device = DeviceName();
+        failure->problem = written.problem;
+        failure->systemText = written.error;
+    }
+    return ended && written.ok;
 }
 
 void Printer::AbortDoc() {
     if (!m_painter) return;
-    const QString file = m_device->outputFileName();
-    m_device->abort();
+    // A PDF document was not written anywhere yet: it is dropped.
+    if (!m_pdf) m_device->abort();
     if (m_painter->isActive()) m_painter->end();
     m_painter.reset();
-    if (!file.isEmpty()) QFile::remove(file);
+    m_pdf.reset();
+    m_pdfBytes.reset();
 }
 
 }  // namespace brennvik

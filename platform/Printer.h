@@ -13,7 +13,10 @@
 #include <memory>
 #include <optional>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace brennvik {
@@ -49,8 +52,8 @@ public:
     // Width of drawn lines, in device dots.
     int DrawWidth = 1;
 
-    // Why a print document did not start: the printer, or the PDF file and
-    // why it cannot be written.
+    // Why a print document did not start or was not finished: the printer,
+    // or the PDF file and why it cannot be written.
     struct Refusal {
         QString device;  // the printer's name, the PDF file quoted, or that there is no printer
         FileProblem problem = FileProblem::None;  // what keeps the PDF file from being written
@@ -65,11 +68,13 @@ public:
     // A line in a colour given as 0xBBGGRR.
     void Line(double x1, double y1, double x2, double y2, int bgr);
     void NewPage();
-    // Ends the document, which the printer then prints; false with the reason
-    // when it could not be finished.
-    bool EndDoc(QString *error);
-    // Stops the document unfinished: a file it was written to is removed; a
-    // printer takes the job back where it can, else prints the pages so far.
+    // Ends the document, which the printer then prints; a PDF file takes the
+    // whole document now. False with the reason when it could not be finished:
+    // a PDF file of that name then stays as it was.
+    bool EndDoc(Refusal *failure);
+    // Stops the document unfinished: no PDF file is written, and one of that
+    // name stays as it was; a printer takes the job back where it can, else
+    // prints the pages so far.
     void AbortDoc();
 
 private:
@@ -77,11 +82,20 @@ private:
     // False when starting would fail: no printer, and no PDF file that can
     // be written (`refusal` then says why).
     bool CanStart(Refusal *refusal) const;
+    // What the document is painted on: the printer, or a PDF writer of this
+    // document alone.
+    QPagedPaintDevice *NewTarget();
+    // The printer's name, the PDF file quoted, or that there is no printer.
+    QString DeviceName() const;
     double DotsPerMillimetre() const;
     // The print font's measures on the device, made once for each font set.
     const QFontMetricsF &Metrics() const;
 
     std::unique_ptr<QPrinter> m_device;
+    // A PDF document is made in memory and written whole at its end.
+    std::unique_ptr<QBuffer> m_pdfBytes;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_target = nullptr;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics;

@@ -1,12 +1,14 @@
 #include "SettingsStore.h"
 
 #include "AnsiFiles.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -59,9 +61,35 @@ SettingsWriteFailure WhyNotWritten(const QString &path) {
     if (error) {
         why.problem = ProblemOfError(error, path, denied);
         why.systemText = qt_error_string(error);
+        return why;
     }
 #endif
+    // Nothing refuses the write: what the system says of writing a file of
+    // the settings file's size beside it (a full disk).
+    if (folder == QFileInfo(path).absolutePath()) {
+        const FileBytesWrite trial = CheckFileWritable(path, std::max<qint64>(QFileInfo(path).size(), 1));
+        if (!trial.ok) {
+            why.problem = trial.problem;
+            why.systemText = trial.error;
+        }
+    }
     return why;
+}
+
+// Whether a value was not stored. The toolkit's status tells of the first
+// fault of reading the file as well as of writing it: a file it could not
+// parse (edited by hand) it writes all the same, and a value that reads
+// back was stored.
+bool NotStored(const QSettings &settings, const QString &groupKey, const QString &value) {
+    switch (settings.status()) {
+    case QSettings::NoError: return false;
+    case QSettings::FormatError: {
+        const QSettings stored(settings.fileName(), QSettings::IniFormat);
+        return stored.value(groupKey).toString() != value;
+    }
+    case QSettings::AccessError: break;
+    }
+    return true;
 }
 
 // The toolkit reads the whole file before any value: a named pipe in its
@@ -95,7 +123,7 @@ void SaveSetting(const QString &app, const QString &section, const QString &key,
     QSettings settings(SettingsFilePath(), QSettings::IniFormat);
     settings.setValue(GroupKey(section, key), value);
     settings.sync();
-    if (settings.status() != QSettings::NoError && WriteFailure().problem == FileProblem::None)
+    if (WriteFailure().problem == FileProblem::None && NotStored(settings, GroupKey(section, key), value))
         WriteFailure() = WhyNotWritten(SettingsFilePath());
     WriteLog().append(GroupKey(section, key));
 }

@@ -42,6 +42,13 @@ QString PrinterRefusalMessage(const Printer::Refusal &refusal) {
     return start + QStringLiteral("[プリンターの設定] でプリンターか PDF ファイルを選んでください。");
 }
 
+QString PrintNotFinishedMessage(const Printer::Refusal &failure) {
+    const QString text = QStringLiteral("プリントを終えられませんでした。\r\n") + failure.device;
+    // A PDF file that could not be written whole: why.
+    if (failure.problem == FileProblem::None) return text;
+    return text + QStringLiteral("\r\n") + FileProblemText(failure.problem, FileUse::Print, failure.systemText);
+}
+
 ListingSetup SetUpPrinter() {
     Printer &printer = Printer::Instance();
     printer.SetOrientation(g_PrinterOrientation);
@@ -90,9 +97,8 @@ void PrintActiveDocument() {
         }
     } while (!pages.AtEnd());
     progress.close();
-    QString error;
-    if (!printer.EndDoc(&error))
-        MsgBox(QStringLiteral("プリントを終えられませんでした。\r\n") + error, vbOKOnly | vbExclamation, kTitle);
+    Printer::Refusal failure;
+    if (!printer.EndDoc(&failure)) MsgBox(PrintNotFinishedMessage(failure), vbOKOnly | vbExclamation, kTitle);
 }
 
 }  // namespace brennvik

@@ -17,5 +17,7 @@ ListingSetup SetUpPrinter();
 
 // What the user is told of a printer that did not start.
 QString PrinterRefusalMessage(const Printer::Refusal &refusal);
+// What the user is told of a print that was not finished.
+QString PrintNotFinishedMessage(const Printer::Refusal &failure);
 
 }  // namespace brennvik

@@ -1,6 +1,7 @@
 #pragma once
 // Files that are not plain files, as tests make them: a named pipe with a
-// program writing into it, a sparse file of any size, a socket.
+// program writing into it, a sparse file of any size, a socket; and small
+// file systems, full or read-only.
 
 #include <QByteArray>
 #include <QDir>
@@ -86,44 +87,75 @@ private:
     std::thread m_thread;
 };
 
-// A folder on a small file system mounted read-only, holding empty files of
-// the names given, while the object lives. The calling thread alone sees it:
-// it takes a mount namespace of its own, so nothing is left mounted for the
-// rest of the machine should the test end early. Mounting needs root's
-// rights to administer the system; without them ok() is false.
-class ReadOnlyMount {
+// A folder on a small file system of its own (1 MB unless told), holding
+// empty files of the names given, while the object lives; mounted read-only
+// when asked. The calling thread alone sees it: it takes a mount namespace
+// of its own, so nothing is left mounted for the rest of the machine should
+// the test end early. Mounting needs root's rights to administer the system;
+// without them ok() is false.
+class SmallFileSystem {
 public:
-    ReadOnlyMount(const QString &path, const QStringList &files) : m_path(path) { Mount(files); }
-    ~ReadOnlyMount() {
+    struct Options {
+        const char *size = "1m";
+        bool readOnly = false;
+    };
+    SmallFileSystem(const QString &path, const QStringList &files, Options options) : m_path(path) {
+        Mount(files, options);
+    }
+    ~SmallFileSystem() {
         if (m_mounted) ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
     }
-    ReadOnlyMount(const ReadOnlyMount &) = delete;
-    ReadOnlyMount &operator=(const ReadOnlyMount &) = delete;
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
     bool ok() const { return m_error.isEmpty(); }
     std::string error() const { return m_error.toStdString(); }
     const QString &path() const { return m_path; }
 
+    // Takes every byte left with a file of that name: the next write that
+    // needs room fails for a full disk.
+    void FillUp(const QString &name = QStringLiteral(".filler")) {
+        const int fd = ::open(QFile::encodeName(m_path + "/" + name).constData(), O_CREAT | O_WRONLY | O_APPEND, 0600);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        const QByteArray block(4096, 'x');
+        ssize_t n = 0;
+        for (qsizetype size = block.size(); size > 0; size /= 2)
+            while ((n = ::write(fd, block.constData(), size_t(size))) > 0) {}
+        const int error = errno;
+        ::close(fd);
+        ASSERT_EQ(n, -1);
+        ASSERT_EQ(error, ENOSPC) << std::strerror(error);
+    }
+
 private:
-    void Mount(const QStringList &files) {
+    void Mount(const QStringList &files, Options options) {
         const QByteArray name = QFile::encodeName(m_path);
         if (!QDir().mkpath(m_path)) return Fail("mkdir");
         if (::unshare(CLONE_NEWNS) != 0) return Fail("unshare");
         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Fail("private mounts");
-        if (::mount("tmpfs", name.constData(), "tmpfs", 0, "size=1m,mode=0777") != 0) return Fail("mount");
+        const QByteArray data = QByteArray("size=") + options.size + ",mode=0777";
+        if (::mount("tmpfs", name.constData(), "tmpfs", 0, data.constData()) != 0) return Fail("mount");
         m_mounted = true;
         for (const QString &file : files) {
             const int fd = ::open(QFile::encodeName(m_path + "/" + file).constData(), O_CREAT | O_WRONLY, 0666);
             if (fd < 0) return Fail("create");
             ::close(fd);
         }
-        if (::mount("none", name.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return Fail("remount");
+        if (options.readOnly && ::mount("none", name.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return Fail("remount");
     }
     void Fail(const char *step) { m_error = QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(errno)); }
 
     QString m_path;
     QString m_error;
     bool m_mounted = false;
+};
+
+// A folder on a small file system mounted read-only, holding empty files of
+// the names given.
+class ReadOnlyMount : public SmallFileSystem {
+public:
+    ReadOnlyMount(const QString &path, const QStringList &files) : SmallFileSystem(path, files, {"1m", true}) {}
 };
 
 }  // namespace brennvik

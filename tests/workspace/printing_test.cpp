@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -151,8 +152,9 @@ TEST_F(PrintingTest, APrinterThatCannotStartIsReportedAndNeverPaintedOn) {
 }
 
 // Printing shows its progress and stops at Cancel: the file it was writing
-// goes, the document stays as it was, and the next listing prints whole.
-TEST_F(PrintingTest, CancelStopsBetweenPagesAndLeavesNoFile) {
+// goes, the document stays as it was, and the next listing prints whole. A
+// cancel over that whole PDF used to remove it.
+TEST_F(PrintingTest, CancelStopsBetweenPagesAndLeavesNoNewFile) {
     StartMain();
     const QString text = ProgramLines(2000);
     QStringList seen;
@@ -198,6 +200,68 @@ TEST_F(PrintingTest, CancelStopsBetweenPagesAndLeavesNoFile) {
     EXPECT_GT(g_PageNo, 3);
     const QString info = Output(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(g_PageNo)))) << info.toStdString();
+
+    const QByteArray whole = ReadFile(pdf);
+    seen.clear();
+    QTimer::singleShot(0, watch);
+    m_main->RunCommand(QStringLiteral("mnuFilePrint"));
+    EXPECT_EQ(g_PageNo, 3);
+    EXPECT_EQ(ReadFile(pdf), whole);
+    EXPECT_TRUE(m_msgBoxes.empty());
+}
+
+// A whole PDF file's text, as a reader shows it; empty when the file is cut
+// short or no PDF at all.
+QString WholePdfText(const QString &pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly) || !file.readAll().endsWith("%%EOF\n")) return QString();
+    if (!Output(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:"))) return QString();
+    return Output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+}
+
+// A print onto a full disk was told as done, its PDF cut short, and every
+// later print of the run made an empty file, one printed over a whole PDF
+// too: the printer's PDF writer kept the failed write. An older PDF of the
+// name was emptied before the first page.
+TEST_F(PrintingTest, APrintOntoAFullDiskIsToldAndTheNextPrintsWhole) {
+    SmallFileSystem disk(m_dir.filePath(QStringLiteral("full")), {}, {"256k"});
+    if (!disk.ok()) GTEST_SKIP() << "the system lets the tests mount no file system: " << disk.error();
+    StartMain();
+    m_main->mnuFileNew_Click();
+    RichTextPane *pane = g_Documents[g_CurrentDocument]->txtText;
+    const auto print = [&](const QString &pdf) {
+        m_msgBoxes.clear();
+        Printer::Instance().Device()->setOutputFileName(pdf);
+        m_main->RunCommand(QStringLiteral("mnuFilePrint"));
+        return Prompts().join(u'|').toStdString();
+    };
+    pane->SetText(QStringLiteral("N0001 OLD LISTING\r\n"));
+    const QString kept = m_dir.filePath(QStringLiteral("kept.pdf"));
+    ASSERT_EQ(print(kept), "");
+    ASSERT_TRUE(WholePdfText(kept).contains(QStringLiteral("N0001 OLD LISTING")));
+    const QString old = disk.path() + QStringLiteral("/old.pdf");
+    ASSERT_TRUE(QFile::copy(kept, old));
+    const QByteArray oldBytes = ReadFile(old);
+    disk.FillUp();
+
+    pane->SetText(ProgramLines(2000));
+    for (const QString &pdf : {old, disk.path() + QStringLiteral("/new.pdf")}) {
+        EXPECT_EQ(print(pdf), ("プリントを終えられませんでした。\r\n" + pdf + "\r\nディスクの空き容量が足りません。")
+                                  .toStdString());
+        for (const MsgBoxCall &box : m_msgBoxes) EXPECT_EQ(box.buttons, vbOKOnly | vbExclamation);
+    }
+    EXPECT_EQ(ReadFile(old), oldBytes);
+    EXPECT_FALSE(QFile::exists(disk.path() + QStringLiteral("/new.pdf")));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".filler", "old.pdf"}));
+
+    // The same run prints into a file with room, and over a whole PDF.
+    for (const QString &pdf : {m_dir.filePath(QStringLiteral("room.pdf")), kept}) {
+        EXPECT_EQ(print(pdf), "");
+        const QString text = WholePdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("N2000 G01 X2000 Z-4000"))) << pdf.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("OLD LISTING"))) << pdf.toStdString();
+    }
+    pane->SetDataChanged(false);
 }
 
 TEST_F(PrintingTest, MarginsThatLeaveNoColumnAreRefusedBeforeAnythingIsPrinted) {

@@ -144,6 +144,45 @@ TEST_F(StartupTest, ASettingsFileThatIsNoRegularFileIsLeftAloneAndGivesTheDefaul
     EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
+// A settings file edited by hand during the run into one the toolkit cannot
+// parse took every value at exit, yet was said not to be saved: the
+// toolkit's status told of its read, not of a failed write.
+TEST_F(StartupTest, ASettingsFileThatCannotBeParsedIsWrittenAtExitWithoutAMessage) {
+    for (const QByteArray &edited : {QByteArray("[Settings\nScreenFontSize=20\n"),
+                                     QByteArray("a line without a key\n[Settings]\nScreenFontSize=20\n")}) {
+        SCOPED_TRACE(edited.toStdString());
+        WriteSettingsFile("[Settings]\nScreenFontSize=20\n");
+        StartMain();
+        g_ScreenFontSize = 16;
+        WriteSettingsFile(edited);
+        m_msgBoxes.clear();
+        CloseMain();
+        EXPECT_TRUE(m_msgBoxes.empty()) << m_msgBoxes.front().prompt.toStdString();
+        EXPECT_EQ(StoredSetting("Settings", "ScreenFontSize"), "16");
+        EXPECT_EQ(StoredSetting("Settings", "CapsLockKeep"), "False");
+    }
+}
+
+// Settings not stored for a full disk were told without a cause.
+TEST_F(StartupTest, SettingsThatAFullDiskDoesNotTakeAreToldWithTheCause) {
+    SmallFileSystem disk(m_dir.filePath("full"), {}, {});
+    if (!disk.ok()) GTEST_SKIP() << "the system lets the tests mount no file system: " << disk.error();
+    SetSettingsFilePath(disk.path() + "/Brennvik.ini");
+    const QByteArray stored = "[Settings]\nScreenFontSize=20\n";
+    WriteSettingsFile(stored);
+    disk.FillUp();
+    StartMain();
+    g_ScreenFontSize = 16;
+    CloseMain();
+    ASSERT_EQ(m_msgBoxes.size(), 1u);
+    EXPECT_EQ(m_msgBoxes[0].prompt.toStdString(),
+              ("設定を保存できません。\r\n" + SettingsFilePath() +
+               "\r\nディスクの空き容量が足りません。\r\nフォントや最近使ったファイル、"
+               "ウィンドウの位置などのこの回の設定は、次の起動には残りません。")
+                  .toStdString());
+    EXPECT_EQ(ReadSettingsFile(), stored);
+}
+
 TEST_F(StartupTest, MachineTypeShapesSetupFieldsAndProcessEntries) {
     const struct {
         const char *ini;
