@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include "FileAttributes.h"
+#include "FileInPlace.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -92,21 +95,11 @@ QByteArray ShortName(const QByteArray &folder) {
     return name;
 }
 
-bool WriteAll(int fd, const QByteArray &bytes) {
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(std::min<qint64>(left, 1 << 30)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        at += n;
-        left -= n;
-    }
-    return true;
-}
+// The file a new one replaces: what it is, and its extended attributes.
+struct Original {
+    const struct stat *info;
+    const FileAttributes *attributes;
+};
 
 // The new file, written whole and on the disk under `name` beside the
 // target. Where the system allows it the file has no name while it is
@@ -114,10 +107,13 @@ bool WriteAll(int fd, const QByteArray &bytes) {
 struct Staged {
     int error = 0;             // errno of the step that failed
     bool writeFailed = false;  // the writing itself failed: another way would fail the same
+    // The new file could not be the original's like: its owner or group,
+    // or an attribute, would be another's. Nothing is left of it.
+    bool unlike = false;
     QByteArray name;
 };
 
-Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct stat *existing, bool unnamed) {
+Staged Stage(const QByteArray &folder, const QByteArray &bytes, const Original *original, bool unnamed) {
     Staged s;
     int fd = -1;
 #ifdef O_TMPFILE
@@ -135,15 +131,25 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
         s.name.clear();
         return s;
     }
-    // The target's owner and group stay where the system lets the user keep
-    // them (the group where the user belongs to it); its permissions stay,
-    // set after, as a change of owner clears some. A new file gets the usual ones.
-    if (existing && ::fchown(fd, existing->st_uid, existing->st_gid) != 0)
-        (void)!::fchown(fd, uid_t(-1), existing->st_gid);
-    const bool written = WriteAll(fd, bytes) && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-                         ::fsync(fd) == 0;
-    if (!written) s.error = errno;
-    s.writeFailed = !written;
+    // The target's owner and group stay, or the new file does not take its
+    // place: a user may give a file only to themselves and to their groups,
+    // and the owner's rights come from the permissions alone.
+    if (original) {
+        const struct stat &was = *original->info;
+        if (::fchown(fd, was.st_uid, was.st_gid) != 0) (void)!::fchown(fd, uid_t(-1), was.st_gid);
+        struct stat made;
+        s.unlike = ::fstat(fd, &made) != 0 || made.st_uid != was.st_uid || made.st_gid != was.st_gid;
+    }
+    // Its attributes and permissions are set after, as a change of owner
+    // clears some. A new file gets the usual ones.
+    bool written = !s.unlike && WriteAllAt(fd, bytes.constData(), bytes.size(), 0);
+    if (written && original)
+        s.unlike = !GiveFileAttributes(fd, *original->attributes, original->info->st_mode & 07777);
+    written = written && !s.unlike && ::fsync(fd) == 0;
+    if (!written && !s.unlike) {
+        s.error = errno;
+        s.writeFailed = true;
+    }
     if (written && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         for (int i = 0; i < kNameTries; ++i) {
@@ -155,7 +161,7 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
         if (s.name.isEmpty()) s.error = errno;
     }
     if (::close(fd) != 0 && !s.error) s.error = errno;
-    if (s.error && !s.name.isEmpty()) {
+    if ((s.error || s.unlike) && !s.name.isEmpty()) {
         ::unlink(s.name.constData());
         s.name.clear();
     }
@@ -254,12 +260,27 @@ FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
     struct stat info;
     bool exists = false;
     if (FileBytesWrite refused = CheckTarget(target, &info, &exists); !refused.ok) return refused;
+    const QByteArray targetName = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    Staged staged = Stage(folder, bytes, exists ? &info : nullptr, true);
-    if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, exists ? &info : nullptr, false);
+    const FileAttributes attributes = exists ? ReadFileAttributes(targetName) : FileAttributes();
+    const Original original{&info, &attributes};
+    const Original *existing = exists ? &original : nullptr;
+    Staged staged;
+    staged.unlike = !attributes.complete;
+    if (!staged.unlike) staged = Stage(folder, bytes, existing, true);
+    if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, existing, false);
+    // A file no new one can stand in for is written where it lies; the
+    // checks above have let the user write it.
+    if (staged.unlike) {
+        const int error = WriteFileInPlace(targetName, bytes);
+        if (error) return WriteFailed(target, error, FileProblem::NoPermission);
+        FileBytesWrite w;
+        w.ok = true;
+        return w;
+    }
     // Nothing may be made in a folder the user may not write.
     if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
-    if (::rename(staged.name.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (::rename(staged.name.constData(), targetName.constData()) != 0) {
         const int error = errno;
         ::unlink(staged.name.constData());
         // A folder open to all but marked to keep each one's files takes no
