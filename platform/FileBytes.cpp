@@ -282,10 +282,10 @@ FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
     if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
     if (::rename(staged.name.constData(), targetName.constData()) != 0) {
         const int error = errno;
+        // A folder that lets nothing in it be removed (append-only) keeps
+        // the new file under its hidden name.
         ::unlink(staged.name.constData());
-        // A folder open to all but marked to keep each one's files takes no
-        // replacement of another's file.
-        return WriteFailed(target, error, error == EPERM ? FileProblem::NoPermission : FileProblem::FolderNotWritable);
+        return WriteFailed(target, error, FileProblem::FolderNotWritable);
     }
     FileBytesWrite w;
     w.ok = true;

@@ -84,8 +84,10 @@ protected:
         GiveToOrdinaryUser(m_dir.path());
     }
     void TearDown() override {
-        // Folders closed by a test are opened again, so that they can go.
+        // Folders closed by a test are opened again, and marks that keep
+        // files from change taken off, so that they can go.
         for (const QString &folder : m_closed) ::chmod(QFile::encodeName(folder).constData(), 0755);
+        for (const QString &marked : m_marked) SetFileMarks(marked, 0);
         DocumentsFixture::TearDown();
     }
     QString OwnFile(const QString &name, const QByteArray &bytes) {
@@ -100,9 +102,17 @@ protected:
         m_closed << path;
         return path;
     }
+    // Sets marks on a file or folder (chattr), to be taken off at the end;
+    // the system's reason when it will not.
+    std::string Mark(const QString &path, int marks) {
+        const std::string why = SetFileMarks(path, marks);
+        if (why.empty()) m_marked << path;
+        return why;
+    }
     void ExpectNeverReplaced(const std::function<QString()> &make);
 
     QStringList m_closed;
+    QStringList m_marked;
 };
 
 // A save now writes a new file beside the target and puts it in the
@@ -437,6 +447,80 @@ TEST_F(FileRightsTest, AFileWrittenWhereItLiesIsNeverLeftCut) {
         EXPECT_TRUE(OwnerOf(path) == owner) << "the file's owner, group or permissions changed";
         EXPECT_EQ(AttributesOf(path), attributes);
         doc->Unload();
+    }
+}
+
+// The system answers "operation not permitted" where no permission refuses:
+// a folder that lets nothing in it be replaced or removed (append-only), a
+// file that may not change at all (immutable), a PDF file that may only
+// grow. Saves and prints said the file was read-only or the folder not the
+// user's to write, and a calculator that may not be run was not found.
+TEST_F(FileRightsTest, WhatNoPermissionRefusesIsToldInTheSystemsWords) {
+    // Started first: the system's words are then in the program's language.
+    StartMain();
+    const QString notPermitted = "書き込みに失敗しました。（" + qt_error_string(EPERM) + "）";
+    const auto save = [this](const QString &path) {
+        frmDocument *doc = Open(path);
+        ASSERT_TRUE(doc);
+        doc->txtText->SetText("O1\r\nN2\r\n");
+        Save(doc);
+        EXPECT_TRUE(doc->txtText->DataChanged());
+        doc->txtText->SetDataChanged(false);
+        doc->Unload();
+    };
+    const auto print = [this](const QString &path) {
+        m_main->mnuFileNew_Click();
+        ActiveDocumentWindow()->txtText->SetText("O1\r\n");
+        Printer::Instance().Device()->setOutputFileName(path);
+        m_main->mnuFilePrint_Click();
+        ActiveDocumentWindow()->txtText->SetDataChanged(false);
+        ActiveDocumentWindow()->Unload();
+    };
+    const auto calculate = [this](const QString &path) {
+        WriteSettingsFile("[Settings]\nCalculatorProgram=" + QFile::encodeName(path) + "\n");
+        m_main->RunCommand(QStringLiteral("mnuToolsCalculator"));
+    };
+    const QString folder = OwnFolder("kept");
+    const QString calculator = OwnFile("calculator", "#!/bin/sh\n");
+    SetMode(calculator, 0644);
+    const struct {
+        const char *what;
+        QString path;
+        QString marked;  // what takes `marks`: the file or its folder
+        int marks;
+        std::function<void(const QString &)> act;
+        QString begins, holds;  // what the one message begins with and holds
+    } rows[] = {
+        {"a save in an append-only folder", OwnFile("kept/a.nc", "O1\r\n"), folder, FS_APPEND_FL, save,
+         NotSaved(m_dir.filePath("kept/a.nc"), notPermitted), QString()},
+        {"a save over an immutable file", OwnFile("fixed.nc", "O1\r\n"), m_dir.filePath("fixed.nc"), FS_IMMUTABLE_FL,
+         save, NotSaved(m_dir.filePath("fixed.nc"), notPermitted), QString()},
+        {"a print to an append-only PDF file", OwnFile("listing.pdf", "%PDF-1.4\n"), m_dir.filePath("listing.pdf"),
+         FS_APPEND_FL, print,
+         "プリンターを開始できません。\r\n" + m_dir.filePath("listing.pdf") + "\r\n" + notPermitted, QString()},
+        {"a calculator that may not be run", calculator, QString(), 0, calculate,
+         calculator + ": プログラムを起動できません。", qt_error_string(EACCES)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (!row.marked.isEmpty()) {
+            GiveToOrdinaryUser(row.marked);
+            if (const std::string why = Mark(row.marked, row.marks); !why.empty()) {
+                std::cout << "[  SKIPPED ROW ] " << row.what << ": the file system takes no such mark here: " << why
+                          << "\n";
+                continue;
+            }
+        }
+        const QByteArray before = ReadFile(row.path);
+        m_msgBoxes.clear();
+        {
+            AsOrdinaryUser user;
+            row.act(row.path);
+        }
+        ASSERT_EQ(m_msgBoxes.size(), 1u) << Prompts().join("|").toStdString();
+        EXPECT_TRUE(m_msgBoxes[0].prompt.startsWith(row.begins)) << m_msgBoxes[0].prompt.toStdString();
+        EXPECT_TRUE(m_msgBoxes[0].prompt.contains(row.holds)) << m_msgBoxes[0].prompt.toStdString();
+        EXPECT_EQ(ReadFile(row.path), before);
     }
 }
 
