@@ -40,6 +40,15 @@ ssize_t ReadWhole(QByteArray *into, Read read) {
     }
 }
 
+// Whether an open file has an attribute with this value already (a label
+// the system gives every new file of the folder), which then needs no right
+// to set.
+bool HasAttribute(int fd, const QByteArray &name, const QByteArray &value) {
+    QByteArray has;
+    return ReadWhole(&has, [&](char *to, size_t size) { return ::fgetxattr(fd, name.constData(), to, size); }) >= 0 &&
+           has == value;
+}
+
 }  // namespace
 
 FileAttributes ReadFileAttributes(const QByteArray &path) {
@@ -74,7 +83,9 @@ bool GiveFileAttributes(int fd, const FileAttributes &attributes, mode_t mode) {
             accessList = &value;
             continue;
         }
-        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
+        if (!HasAttribute(fd, name, value) &&
+            ::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return false;
     }
     if (::fchmod(fd, mode) != 0) return false;
     if (accessList) return ::fsetxattr(fd, kAccessList, accessList->constData(), size_t(accessList->size()), 0) == 0;
