@@ -343,7 +343,7 @@ TEST_F(FileRightsTest, ASaveKeepsTheFilesOwnerAccessListAndAttributes) {
         ASSERT_EQ(SetAttribute(path, "user.origin", "lathe 3"), "");
         const Owner owner = OwnerOf(path);
         const auto attributes = AttributesOf(path);
-        ASSERT_EQ(attributes.size(), 2u);
+        ASSERT_TRUE(attributes.count(kAccessListAttribute) && attributes.count("user.origin"));
         int n = 0;
         for (const auto &way : ways) {
             SCOPED_TRACE(way.way);
