@@ -1,7 +1,8 @@
 #pragma once
 // Whole text files in code page 932, read and written in one go. Writing goes
 // to a temporary file beside the target that replaces it only once all is
-// written, so a failure leaves the old file whole.
+// written (or, where none can stand in for it, into the file itself, its old
+// bytes put back on a failure), so a failure leaves the old file whole.
 
 #include "AnsiCodec.h"
 #include "FileProblems.h"

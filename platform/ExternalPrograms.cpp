@@ -1,7 +1,10 @@
 #include "ExternalPrograms.h"
 
+#include "FileProblems.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -21,11 +24,26 @@ std::vector<Started> &StartedPrograms() {
     static std::vector<Started> list;
     return list;
 }
+bool IsPath(const QString &program) { return program.contains(u'/') || program.contains(u'\\'); }
+
+// Whatever has a program's name, run or not: the path, or the first file of
+// that name in a folder of the search path; empty when nothing has it.
+QString AnythingNamed(const QString &program) {
+    if (IsPath(program)) {
+        const FileProblem missing = LookUpProblem(program);
+        return missing == FileProblem::NotFound || missing == FileProblem::FolderNotFound
+                   ? QString()
+                   : QFileInfo(program).absoluteFilePath();
+    }
+    for (const QString &folder : qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        if (QFileInfo::exists(QDir(folder).filePath(program))) return QDir(folder).filePath(program);
+    return QString();
+}
 }  // namespace
 
 QString FindProgram(const QString &program) {
     if (program.isEmpty()) return QString();
-    if (program.contains(u'/') || program.contains(u'\\')) {
+    if (IsPath(program)) {
         const QFileInfo file(program);
         return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
     }
@@ -59,7 +77,11 @@ constexpr int kCloseGraceMs = 2000;
 
 qint64 StartProgram(const QString &program, const QStringList &arguments, const QString &windowTitle,
                     QString *error) {
-    const QString executable = FindProgram(program);
+    // Something of that name that is no program is tried all the same, so
+    // that what refuses it (a file that may not be run) is told in the
+    // system's words.
+    QString executable = FindProgram(program);
+    if (executable.isEmpty() && !program.isEmpty()) executable = AnythingNamed(program);
     if (executable.isEmpty()) {
         if (error) *error = QStringLiteral("ファイルが見つかりません。");
         return 0;

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include "FileAttributes.h"
+#include "FileInPlace.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -93,21 +96,11 @@ QByteArray ShortName(const QByteArray &folder) {
     return name;
 }
 
-bool WriteAll(int fd, const QByteArray &bytes) {
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(std::min<qint64>(left, 1 << 30)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        at += n;
-        left -= n;
-    }
-    return true;
-}
+// The file a new one replaces: what it is, and its extended attributes.
+struct Original {
+    const struct stat *info;
+    const FileAttributes *attributes;
+};
 
 // The new file, written whole and on the disk under `name` beside the
 // target. Where the system allows it the file has no name while it is
@@ -115,10 +108,19 @@ bool WriteAll(int fd, const QByteArray &bytes) {
 struct Staged {
     int error = 0;             // errno of the step that failed
     bool writeFailed = false;  // the writing itself failed: another way would fail the same
+    // The new file could not be the original's like: its owner or group,
+    // or an attribute, would be another's. Nothing is left of it.
+    bool unlike = false;
     QByteArray name;
 };
 
-Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct stat *existing, bool unnamed) {
+// A file written only to learn whether the folder and its disk take it is
+// never given a name where it can do without: a folder that lets nothing be
+// removed (append-only) would keep it.
+enum class StagedFor { kReplacing, kTrial };
+
+Staged Stage(const QByteArray &folder, const QByteArray &bytes, const Original *original, bool unnamed,
+             StagedFor purpose = StagedFor::kReplacing) {
     Staged s;
     int fd = -1;
 #ifdef O_TMPFILE
@@ -136,16 +138,26 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
         s.name.clear();
         return s;
     }
-    // The target's owner and group stay where the system lets the user keep
-    // them (the group where the user belongs to it); its permissions stay,
-    // set after, as a change of owner clears some. A new file gets the usual ones.
-    if (existing && ::fchown(fd, existing->st_uid, existing->st_gid) != 0)
-        (void)!::fchown(fd, uid_t(-1), existing->st_gid);
-    const bool written = WriteAll(fd, bytes) && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-                         ::fsync(fd) == 0;
-    if (!written) s.error = errno;
-    s.writeFailed = !written;
-    if (written && unnamed) {
+    // The target's owner and group stay, or the new file does not take its
+    // place: a user may give a file only to themselves and to their groups,
+    // and the owner's rights come from the permissions alone.
+    if (original) {
+        const struct stat &was = *original->info;
+        if (::fchown(fd, was.st_uid, was.st_gid) != 0) (void)!::fchown(fd, uid_t(-1), was.st_gid);
+        struct stat made;
+        s.unlike = ::fstat(fd, &made) != 0 || made.st_uid != was.st_uid || made.st_gid != was.st_gid;
+    }
+    // Its attributes and permissions are set after, as a change of owner
+    // clears some. A new file gets the usual ones.
+    bool written = !s.unlike && WriteAllAt(fd, bytes.constData(), bytes.size(), 0);
+    if (written && original)
+        s.unlike = !GiveFileAttributes(fd, *original->attributes, original->info->st_mode & 07777);
+    written = written && !s.unlike && ::fsync(fd) == 0;
+    if (!written && !s.unlike) {
+        s.error = errno;
+        s.writeFailed = true;
+    }
+    if (written && unnamed && purpose == StagedFor::kReplacing) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         for (int i = 0; i < kNameTries; ++i) {
             s.name = ShortName(folder);
@@ -156,7 +168,7 @@ Staged Stage(const QByteArray &folder, const QByteArray &bytes, const struct sta
         if (s.name.isEmpty()) s.error = errno;
     }
     if (::close(fd) != 0 && !s.error) s.error = errno;
-    if (s.error && !s.name.isEmpty()) {
+    if ((s.error || s.unlike) && !s.name.isEmpty()) {
         ::unlink(s.name.constData());
         s.name.clear();
     }
@@ -243,13 +255,20 @@ FileBytesWrite CheckFileWritable(const QString &path, qint64 bytes) {
     FileBytesWrite check = CheckFileReplaceable(path);
     if (!check.ok) return check;
     const QString target = LinkTarget(path);
+    // A mark on the file (append-only, immutable) refuses its replacing as
+    // it refuses an open for writing, which changes nothing of it.
+    const QByteArray name = QFile::encodeName(target);
+    if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); fd >= 0)
+        ::close(fd);
+    else if (errno != ENOENT)
+        return WriteFailed(target, errno, FileProblem::NoPermission);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     const QByteArray trial(qsizetype(bytes), '\0');
-    Staged staged = Stage(folder, trial, nullptr, true);
-    if (staged.error && !staged.writeFailed) staged = Stage(folder, trial, nullptr, false);
+    Staged staged = Stage(folder, trial, nullptr, true, StagedFor::kTrial);
+    if (staged.error && !staged.writeFailed) staged = Stage(folder, trial, nullptr, false, StagedFor::kTrial);
     // The file there is writable by now: what refuses is the folder or its disk.
     if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
-    ::unlink(staged.name.constData());
+    if (!staged.name.isEmpty()) ::unlink(staged.name.constData());
     return check;
 }
 
@@ -258,17 +277,32 @@ FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes) {
     struct stat info;
     bool exists = false;
     if (FileBytesWrite refused = CheckTarget(target, &info, &exists); !refused.ok) return refused;
+    const QByteArray targetName = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    Staged staged = Stage(folder, bytes, exists ? &info : nullptr, true);
-    if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, exists ? &info : nullptr, false);
+    const FileAttributes attributes = exists ? ReadFileAttributes(targetName) : FileAttributes();
+    const Original original{&info, &attributes};
+    const Original *existing = exists ? &original : nullptr;
+    Staged staged;
+    staged.unlike = !attributes.complete;
+    if (!staged.unlike) staged = Stage(folder, bytes, existing, true);
+    if (staged.error && !staged.writeFailed) staged = Stage(folder, bytes, existing, false);
+    // A file no new one can stand in for is written where it lies; the
+    // checks above have let the user write it.
+    if (staged.unlike) {
+        const int error = WriteFileInPlace(targetName, bytes);
+        if (error) return WriteFailed(target, error, FileProblem::NoPermission);
+        FileBytesWrite w;
+        w.ok = true;
+        return w;
+    }
     // Nothing may be made in a folder the user may not write.
     if (staged.error) return WriteFailed(target, staged.error, FileProblem::FolderNotWritable);
-    if (::rename(staged.name.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (::rename(staged.name.constData(), targetName.constData()) != 0) {
         const int error = errno;
+        // A folder that lets nothing in it be removed (append-only) keeps
+        // the new file under its hidden name.
         ::unlink(staged.name.constData());
-        // A folder open to all but marked to keep each one's files takes no
-        // replacement of another's file.
-        return WriteFailed(target, error, error == EPERM ? FileProblem::NoPermission : FileProblem::FolderNotWritable);
+        return WriteFailed(target, error, FileProblem::FolderNotWritable);
     }
     FileBytesWrite w;
     w.ok = true;

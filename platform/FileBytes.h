@@ -4,7 +4,9 @@
 // and a device or a huge file would take all memory. Writing goes to a new
 // file under a short name of its own beside the target, which takes the
 // target's place only once all is written: a failure leaves the old file
-// whole, and a target name of any length leaves room for the new file's.
+// whole, and a target name of any length leaves room for the new file's. A
+// file that no new one can stand in for is written where it lies
+// (FileInPlace.h).
 
 #include "FileProblems.h"
 
@@ -32,7 +34,9 @@ struct FileBytesWrite {
 
 // Puts exactly these bytes in the file a path names (a link's target). A
 // folder, pipe, device or socket of that name is left alone, and so is a
-// file the user may not write.
+// file the user may not write. The new file takes the old one's owner,
+// group, permissions and extended attributes (its access list among them);
+// where it cannot, the old file is written where it lies.
 FileBytesWrite WriteFileBytes(const QString &path, const QByteArray &bytes);
 
 // Whether WriteFileBytes would be refused before writing anything, and why;

@@ -48,8 +48,7 @@ FileProblem ProblemOfError(int error, const QString &path, FileProblem denied) {
         return LookUpError(folder) == 0 && QFileInfo(folder).isDir() ? FileProblem::NotFound
                                                                      : FileProblem::FolderNotFound;
     }
-    case EACCES:
-    case EPERM: return denied;
+    case EACCES: return denied;
     case ENOTDIR: return FileProblem::NotAFolderOnPath;
     case ENAMETOOLONG: return FileProblem::NameTooLong;
     case EISDIR: return FileProblem::IsFolder;

@@ -30,7 +30,10 @@ enum class FileProblem {
 };
 
 // What an error number the system gave for a call on `path` means. A refused
-// access (EACCES, EPERM) means `denied`: what that depends on the call.
+// access (EACCES) means `denied`: what that depends on the call. An
+// operation not permitted (EPERM) is no permission of the file's or the
+// folder's, but a mark such as append-only or immutable, or a rule of the
+// system: the system's words say it.
 FileProblem ProblemOfError(int error, const QString &path, FileProblem denied);
 
 // Why a path names nothing that can be reached: None when it names

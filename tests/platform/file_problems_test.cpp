@@ -93,7 +93,8 @@ TEST(FileProblemsTest, ANameTooLongForTheSystemIsToldApart) {
 }
 
 // The cause is what the system answered the call that failed; a refused
-// access means what it means for that call.
+// access means what it means for that call, and an operation not permitted
+// (a mark such as append-only, no permission) is told in the system's words.
 TEST(FileProblemsTest, TheSystemsAnswerNamesTheCause) {
     QTemporaryDir dir;
     const QString inFolder = dir.filePath("a.min");
@@ -107,7 +108,7 @@ TEST(FileProblemsTest, TheSystemsAnswerNamesTheCause) {
         {ENOENT, dir.filePath("none/a.min"), FileProblem::FolderNotFound},
         {ENOENT, dir.filePath("\uFFFD\uFFFD.min"), FileProblem::NameNotUtf8},
         {EACCES, inFolder, FileProblem::FolderNotWritable},
-        {EPERM, inFolder, FileProblem::FolderNotWritable},
+        {EPERM, inFolder, FileProblem::Other},
         {ENOTDIR, inFolder, FileProblem::NotAFolderOnPath},
         {ENAMETOOLONG, inFolder, FileProblem::NameTooLong},
         {EISDIR, inFolder, FileProblem::IsFolder},

@@ -1,7 +1,7 @@
 #pragma once
 // Files that are not plain files, as tests make them: a named pipe with a
 // program writing into it, a sparse file of any size, a socket; and small
-// file systems, full or read-only.
+// file systems of their own, full or read-only.
 
 #include <QByteArray>
 #include <QDir>
@@ -87,20 +87,18 @@ private:
     std::thread m_thread;
 };
 
-// A folder on a small file system of its own (1 MB unless told), holding
-// empty files of the names given, while the object lives; mounted read-only
-// when asked. The calling thread alone sees it: it takes a mount namespace
-// of its own, so nothing is left mounted for the rest of the machine should
-// the test end early. Mounting needs root's rights to administer the system;
-// without them ok() is false.
+// A small file system of its own at a folder while the object lives: tmpfs
+// of a size, or another kind with mount's options, holding empty files of
+// the names given, and mounted read-only when asked. The calling thread
+// alone sees it: it takes a mount namespace of its own, so nothing is left
+// mounted for the rest of the machine should the test end early. Mounting
+// needs root's rights to administer the system; without them ok() is false.
 class SmallFileSystem {
 public:
-    struct Options {
-        const char *size = "1m";
-        bool readOnly = false;
-    };
-    SmallFileSystem(const QString &path, const QStringList &files, Options options) : m_path(path) {
-        Mount(files, options);
+    explicit SmallFileSystem(const QString &path, const char *type = "tmpfs", const char *options = "size=1m",
+                             const QStringList &files = {}, bool readOnly = false)
+        : m_path(path) {
+        Mount(type, options, files, readOnly);
     }
     ~SmallFileSystem() {
         if (m_mounted) ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
@@ -128,20 +126,20 @@ public:
     }
 
 private:
-    void Mount(const QStringList &files, Options options) {
+    void Mount(const char *type, const char *options, const QStringList &files, bool readOnly) {
         const QByteArray name = QFile::encodeName(m_path);
+        const QByteArray all = QByteArray(options) + (*options ? "," : "") + "mode=0777";
         if (!QDir().mkpath(m_path)) return Fail("mkdir");
         if (::unshare(CLONE_NEWNS) != 0) return Fail("unshare");
         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Fail("private mounts");
-        const QByteArray data = QByteArray("size=") + options.size + ",mode=0777";
-        if (::mount("tmpfs", name.constData(), "tmpfs", 0, data.constData()) != 0) return Fail("mount");
+        if (::mount(type, name.constData(), type, 0, all.constData()) != 0) return Fail("mount");
         m_mounted = true;
         for (const QString &file : files) {
             const int fd = ::open(QFile::encodeName(m_path + "/" + file).constData(), O_CREAT | O_WRONLY, 0666);
             if (fd < 0) return Fail("create");
             ::close(fd);
         }
-        if (options.readOnly && ::mount("none", name.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        if (readOnly && ::mount("none", name.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return Fail("remount");
     }
     void Fail(const char *step) { m_error = QString::fromLatin1(step) + ": " + QString::fromLocal8Bit(std::strerror(errno)); }
@@ -152,10 +150,11 @@ private:
 };
 
 // A folder on a small file system mounted read-only, holding empty files of
-// the names given.
+// the names given, while the object lives.
 class ReadOnlyMount : public SmallFileSystem {
 public:
-    ReadOnlyMount(const QString &path, const QStringList &files) : SmallFileSystem(path, files, {"1m", true}) {}
+    ReadOnlyMount(const QString &path, const QStringList &files)
+        : SmallFileSystem(path, "tmpfs", "size=1m", files, true) {}
 };
 
 }  // namespace brennvik

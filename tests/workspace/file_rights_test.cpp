@@ -1,9 +1,11 @@
 // Files as an ordinary user meets them: a read-only file or another user's
-// is not replaced, a changed file that cannot be read is not written over
-// unasked, messages name the cause the system gave, and settings that
-// cannot be stored at exit are reported.
+// is not replaced, a save keeps what the file grants and carries, a changed
+// file that cannot be read is not written over unasked, messages name the
+// cause the system gave, and settings that cannot be stored at exit are
+// reported.
 #include "documents_fixture.h"
 
+#include "support/file_attributes.h"
 #include "support/ordinary_user.h"
 #include "support/special_files.h"
 
@@ -27,9 +29,12 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,8 +84,10 @@ protected:
         GiveToOrdinaryUser(m_dir.path());
     }
     void TearDown() override {
-        // Folders closed by a test are opened again, so that they can go.
+        // Folders closed by a test are opened again, and marks that keep
+        // files from change taken off, so that they can go.
         for (const QString &folder : m_closed) ::chmod(QFile::encodeName(folder).constData(), 0755);
+        for (const QString &marked : m_marked) SetFileMarks(marked, 0);
         DocumentsFixture::TearDown();
     }
     QString OwnFile(const QString &name, const QByteArray &bytes) {
@@ -95,9 +102,17 @@ protected:
         m_closed << path;
         return path;
     }
+    // Sets marks on a file or folder (chattr), to be taken off at the end;
+    // the system's reason when it will not.
+    std::string Mark(const QString &path, int marks) {
+        const std::string why = SetFileMarks(path, marks);
+        if (why.empty()) m_marked << path;
+        return why;
+    }
     void ExpectNeverReplaced(const std::function<QString()> &make);
 
     QStringList m_closed;
+    QStringList m_marked;
 };
 
 // A save now writes a new file beside the target and puts it in the
@@ -243,6 +258,269 @@ TEST_F(FileRightsTest, AChangedFileThatCannotBeReadIsNotWrittenOverUnasked) {
         EXPECT_EQ(m_msgBoxes[0].buttons, vbYesNo | vbExclamation | vbDefaultButton2);
         EXPECT_EQ(doc->txtText->DataChanged(), answer == vbNo);
         EXPECT_TRUE(fileHolds(answer == vbNo ? "OTHER\r\n" : "SRO1234\r\n"));
+    }
+}
+
+// An access list of the owner, one user, the owning group, the mask and the
+// others, with these permissions (4 read, 2 write).
+QByteArray AccessListFor(uint16_t owner, uint32_t user, uint16_t group) {
+    return AccessList({{kAclOwner, owner, kAclNoId},
+                       {kAclUser, 6, user},
+                       {kAclOwningGroup, group, kAclNoId},
+                       {kAclMask, 6, kAclNoId},
+                       {kAclOthers, 4, kAclNoId}});
+}
+
+// The size a file may grow to for the whole program while it lives: a
+// write beyond it fails, as on a disk that fails in the middle of a write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+// A save replaced the file by a new one without its access list (ACL) and
+// attributes: the user's own file lost its entry for another user, and its
+// group got the list's mask as its permissions; root's file that only its
+// list let the user write became the user's own, read-only to the user, so
+// the next save was refused. Through 保存 and then the close question's
+// save, the next one, each file keeps its owner, group, permissions, list
+// and attributes.
+TEST_F(FileRightsTest, ASaveKeepsTheFilesOwnerAccessListAndAttributes) {
+    const QString probe = OwnFile("probe", "");
+    if (const std::string why = SetAttribute(probe, kAccessListAttribute, AccessListFor(6, kOrdinaryUser, 4));
+        !why.empty())
+        GTEST_SKIP() << "the file system of the temporary folder takes no access lists: " << why;
+    constexpr uint32_t kDaemon = 1;
+    const struct {
+        const char *what;
+        bool roots;
+        mode_t mode;
+        QByteArray accessList;
+    } files[] = {
+        {"the user's own file that the user daemon may write too", false, 0644, AccessListFor(6, kDaemon, 4)},
+        {"root's read-only file that its list lets the user write", true, 0444, AccessListFor(4, kOrdinaryUser, 4)},
+    };
+    const QString closeQuestion = QStringLiteral("データが変更されています。保存しますか ?");
+    const struct {
+        const char *way;
+        std::function<void(frmDocument *)> save;
+        QStringList prompts;
+    } ways[] = {
+        {"保存", [this](frmDocument *doc) { Save(doc); }, {}},
+        {"the close question's save",
+         [this](frmDocument *) {
+             Answer({vbYes});
+             m_main->mnuFileClose_Click();
+         },
+         {closeQuestion}},
+    };
+    StartMain();
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.what);
+        if (file.roots && !RunningAsRoot()) {
+            std::cout << "[  SKIPPED ROW ] " << file.what << ": making another user's file takes root's rights\n";
+            continue;
+        }
+        const QString path = file.roots ? WriteFile("theirs.nc", "O1\r\n") : OwnFile("mine.nc", "O1\r\n");
+        SetMode(path, file.mode);
+        ASSERT_EQ(SetAttribute(path, kAccessListAttribute, file.accessList), "");
+        ASSERT_EQ(SetAttribute(path, "user.origin", "lathe 3"), "");
+        const Owner owner = OwnerOf(path);
+        const auto attributes = AttributesOf(path);
+        ASSERT_TRUE(attributes.count(kAccessListAttribute) && attributes.count("user.origin"));
+        int n = 0;
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.way);
+            const QString text = QStringLiteral("O1\r\nN%1\r\n").arg(++n);
+            {
+                AsOrdinaryUser user;
+                frmDocument *doc = Open(path);
+                ASSERT_TRUE(doc);
+                doc->txtText->SetText(text);
+                m_msgBoxes.clear();
+                Answer({});
+                way.save(doc);
+                EXPECT_EQ(Prompts(), way.prompts);
+                if (OpenDocumentWindows().contains(doc)) {
+                    EXPECT_FALSE(doc->txtText->DataChanged());
+                    doc->txtText->SetDataChanged(false);
+                    doc->Unload();
+                }
+            }
+            EXPECT_EQ(ReadFile(path), text.toLatin1());
+            EXPECT_TRUE(OwnerOf(path) == owner) << "the file's owner, group or permissions changed";
+            EXPECT_EQ(AttributesOf(path), attributes);
+        }
+    }
+}
+
+// Root's file that only its access list, or its permissions for others,
+// let the user write cannot be replaced by one of the user's without taking
+// the owner's rights away: it is written where it lies. A full disk, and a
+// write that fails half-way where the file system reserves no room, leave
+// it holding the text before, whole.
+TEST_F(FileRightsTest, AFileWrittenWhereItLiesIsNeverLeftCut) {
+    if (!RunningAsRoot()) GTEST_SKIP() << "making another user's file takes root's rights";
+    const QString first = QStringLiteral("O1\r\nN1\r\n");
+    QString longer = QStringLiteral("O1\r\n");
+    while (longer.size() < 12000) longer += QStringLiteral("N%1 G01 X100. Z-20. F0.2\r\n").arg(longer.size());
+    const struct {
+        const char *what;
+        const char *type, *options;  // of its file system
+        mode_t mode;
+        bool byItsList;  // only its access list lets the user write it
+        QString why;
+        std::function<void(const QString &, const std::function<void()> &)> meanwhile;  // around the save
+    } cases[] = {
+        {"a full disk", "tmpfs", "size=64k", 0444, true, QStringLiteral("ディスクの空き容量が足りません。"),
+         [](const QString &folder, const std::function<void()> &save) {
+             {
+                 QFile fill(folder + "/filler");
+                 ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                 while (fill.write(QByteArray(4096, 'x')) == 4096) {}
+             }
+             save();
+             QFile::remove(folder + "/filler");
+         }},
+        {"a write that fails half-way", "ramfs", "", 0646, false,
+         "書き込みに失敗しました。（" + qt_error_string(EFBIG) + "）",
+         [](const QString &, const std::function<void()> &save) {
+             FileSizeLimit limit(2000);
+             save();
+         }},
+    };
+    StartMain();
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallFileSystem disk(m_dir.filePath(QStringLiteral("disk-%1").arg(++n)), c.type, c.options);
+        if (!disk.ok()) GTEST_SKIP() << "the system lets the tests mount no file system: " << disk.error();
+        GiveToOrdinaryUser(disk.path());
+        const QString path = disk.path() + "/theirs.nc";
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        SetMode(path, c.mode);
+        if (c.byItsList) {
+            if (const std::string why = SetAttribute(path, kAccessListAttribute, AccessListFor(4, kOrdinaryUser, 4));
+                !why.empty()) {
+                std::cout << "[  SKIPPED ROW ] " << c.what << ": a small file system here takes no access lists: "
+                          << why << "\n";
+                continue;
+            }
+        }
+        const Owner owner = OwnerOf(path);
+        const auto attributes = AttributesOf(path);
+        AsOrdinaryUser user;
+        frmDocument *doc = Open(path);
+        ASSERT_TRUE(doc);
+        doc->txtText->SetText(first);
+        m_msgBoxes.clear();
+        Save(doc);
+        ASSERT_TRUE(m_msgBoxes.empty()) << Prompts().join("|").toStdString();
+        ASSERT_TRUE(OwnerOf(path) == owner) << "the file's owner, group or permissions changed";
+
+        doc->txtText->SetText(longer);
+        c.meanwhile(disk.path(), [&] { Save(doc); });
+        EXPECT_EQ(Prompts(), QStringList({NotSaved(path, c.why)}));
+        EXPECT_TRUE(doc->txtText->DataChanged());
+        EXPECT_EQ(ReadFile(path), first.toLatin1());
+
+        m_msgBoxes.clear();
+        Save(doc);
+        EXPECT_TRUE(m_msgBoxes.empty()) << Prompts().join("|").toStdString();
+        EXPECT_EQ(ReadFile(path), longer.toLatin1());
+        EXPECT_TRUE(OwnerOf(path) == owner) << "the file's owner, group or permissions changed";
+        EXPECT_EQ(AttributesOf(path), attributes);
+        doc->Unload();
+    }
+}
+
+// The system answers "operation not permitted" where no permission refuses:
+// a folder that lets nothing in it be replaced or removed (append-only), a
+// file that may not change at all (immutable), a PDF file that may only
+// grow. Saves and prints said the file was read-only or the folder not the
+// user's to write, and a calculator that may not be run was not found.
+TEST_F(FileRightsTest, WhatNoPermissionRefusesIsToldInTheSystemsWords) {
+    // Started first: the system's words are then in the program's language.
+    StartMain();
+    const QString notPermitted = "書き込みに失敗しました。（" + qt_error_string(EPERM) + "）";
+    const auto save = [this](const QString &path) {
+        frmDocument *doc = Open(path);
+        ASSERT_TRUE(doc);
+        doc->txtText->SetText("O1\r\nN2\r\n");
+        Save(doc);
+        EXPECT_TRUE(doc->txtText->DataChanged());
+        doc->txtText->SetDataChanged(false);
+        doc->Unload();
+    };
+    const auto print = [this](const QString &path) {
+        m_main->mnuFileNew_Click();
+        ActiveDocumentWindow()->txtText->SetText("O1\r\n");
+        Printer::Instance().Device()->setOutputFileName(path);
+        m_main->mnuFilePrint_Click();
+        ActiveDocumentWindow()->txtText->SetDataChanged(false);
+        ActiveDocumentWindow()->Unload();
+    };
+    const auto calculate = [this](const QString &path) {
+        WriteSettingsFile("[Settings]\nCalculatorProgram=" + QFile::encodeName(path) + "\n");
+        m_main->RunCommand(QStringLiteral("mnuToolsCalculator"));
+    };
+    const QString folder = OwnFolder("kept");
+    const QString calculator = OwnFile("calculator", "#!/bin/sh\n");
+    SetMode(calculator, 0644);
+    const struct {
+        const char *what;
+        QString path;
+        QString marked;  // what takes `marks`: the file or its folder
+        int marks;
+        std::function<void(const QString &)> act;
+        QString begins, holds;  // what the one message begins with and holds
+    } rows[] = {
+        {"a save in an append-only folder", OwnFile("kept/a.nc", "O1\r\n"), folder, FS_APPEND_FL, save,
+         NotSaved(m_dir.filePath("kept/a.nc"), notPermitted), QString()},
+        {"a save over an immutable file", OwnFile("fixed.nc", "O1\r\n"), m_dir.filePath("fixed.nc"), FS_IMMUTABLE_FL,
+         save, NotSaved(m_dir.filePath("fixed.nc"), notPermitted), QString()},
+        {"a print to an append-only PDF file", OwnFile("listing.pdf", "%PDF-1.4\n"), m_dir.filePath("listing.pdf"),
+         FS_APPEND_FL, print,
+         "プリンターを開始できません。\r\n" + m_dir.filePath("listing.pdf") + "\r\n" + notPermitted, QString()},
+        {"a calculator that may not be run", calculator, QString(), 0, calculate,
+         calculator + ": プログラムを起動できません。", qt_error_string(EACCES)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (!row.marked.isEmpty()) {
+            GiveToOrdinaryUser(row.marked);
+            if (const std::string why = Mark(row.marked, row.marks); !why.empty()) {
+                std::cout << "[  SKIPPED ROW ] " << row.what << ": the file system takes no such mark here: " << why
+                          << "\n";
+                continue;
+            }
+        }
+        const QByteArray before = ReadFile(row.path);
+        m_msgBoxes.clear();
+        {
+            AsOrdinaryUser user;
+            row.act(row.path);
+        }
+        ASSERT_EQ(m_msgBoxes.size(), 1u) << Prompts().join("|").toStdString();
+        EXPECT_TRUE(m_msgBoxes[0].prompt.startsWith(row.begins)) << m_msgBoxes[0].prompt.toStdString();
+        EXPECT_TRUE(m_msgBoxes[0].prompt.contains(row.holds)) << m_msgBoxes[0].prompt.toStdString();
+        EXPECT_EQ(ReadFile(row.path), before);
     }
 }
 

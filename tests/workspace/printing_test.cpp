@@ -224,7 +224,7 @@ QString WholePdfText(const QString &pdf) {
 // too: the printer's PDF writer kept the failed write. An older PDF of the
 // name was emptied before the first page.
 TEST_F(PrintingTest, APrintOntoAFullDiskIsToldAndTheNextPrintsWhole) {
-    SmallFileSystem disk(m_dir.filePath(QStringLiteral("full")), {}, {"256k"});
+    SmallFileSystem disk(m_dir.filePath(QStringLiteral("full")), "tmpfs", "size=256k");
     if (!disk.ok()) GTEST_SKIP() << "the system lets the tests mount no file system: " << disk.error();
     StartMain();
     m_main->mnuFileNew_Click();

@@ -165,7 +165,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeParsedIsWrittenAtExitWithoutAMessag
 
 // Settings not stored for a full disk were told without a cause.
 TEST_F(StartupTest, SettingsThatAFullDiskDoesNotTakeAreToldWithTheCause) {
-    SmallFileSystem disk(m_dir.filePath("full"), {}, {});
+    SmallFileSystem disk(m_dir.filePath("full"));
     if (!disk.ok()) GTEST_SKIP() << "the system lets the tests mount no file system: " << disk.error();
     SetSettingsFilePath(disk.path() + "/Brennvik.ini");
     const QByteArray stored = "[Settings]\nScreenFontSize=20\n";
