@@ -51,11 +51,7 @@ QList<LineDifference> LineDifferences(const QList<DocumentLine> &current,
 }
 
 void mnuToolCompe_Click() {
-    // The comparison marks lines in the active document: it is in view.
-    const frmDocument *doc = CommandDocument();
-    const int current = doc ? doc->Slot() : 0;
-    const bool currentIsOpen = doc != nullptr;
-    if (currentIsOpen && g_DocumentSplit[current]) {
+    if (const frmDocument *active = ActiveDocumentWindow(); active && g_DocumentSplit[active->Slot()]) {
         MsgBox(QStringLiteral("AB独立表示中ではファイルの比較はできません。"), vbOKOnly | vbExclamation, kTitle);
         return;
     }
@@ -64,7 +60,10 @@ void mnuToolCompe_Click() {
         MsgBox(QStringLiteral("2つ以上のファイルを開いてください。"), vbOKOnly | vbExclamation, kTitle);
         return;
     }
-    if (!currentIsOpen) return;
+    // The comparison marks lines in the active document: it is in view.
+    const frmDocument *doc = CommandDocument();
+    if (!doc) return;
+    const int current = doc->Slot();
     BusyPointer busy;
     std::map<int, QList<DocumentLine>> others;
     for (int n = 1; n <= kDocumentSlots; ++n)
